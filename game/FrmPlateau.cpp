@@ -42,8 +42,8 @@ FrmPlateau::~FrmPlateau() = default;
 void FrmPlateau::Load()
 {
     // The controls of an earlier load go; the members stay.
-    delete dessin_;
-    dessin_ = new QWidget(this);
+    delete controles_;
+    controles_ = new QWidget(this);
     ConstruitControles();
     Relie();
     Form_Load();
@@ -56,7 +56,7 @@ bool FrmPlateau::Unload()
     if (annule || ProgramEnd::Requested())
         return !annule;
     // The controls of this load are done with, its timers with them.
-    for (StepTimer* minuterie : dessin_->findChildren<StepTimer*>())
+    for (StepTimer* minuterie : controles_->findChildren<StepTimer*>())
         minuterie->SetInterval(0);
     hide();
     return true;

@@ -21,6 +21,18 @@ class QPlainTextEdit;
 class QPushButton;
 class StepTimer;
 
+// The game window's code is split by topic, one file each beside this header:
+//   FrmPlateau.cpp          load, start step, unload, the small buttons
+//   FrmPlateauLayout.cpp    the controls and their positions (built afresh at every load)
+//   FrmPlateauPaint.cpp     drawing the board and the tile faces
+//   TextePioche.cpp         the text of the pool display
+// Coming topics follow the same scheme: FrmPlateauTirage.cpp (rack entry and the pool),
+// FrmPlateauSolution.cpp (search and display of the best move, the marker),
+// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauValide.cpp (checking and validating a
+// move, the history), FrmPlateauFin.cpp (end of a game, abandon, recording the score),
+// FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock). Dialogs are classes
+// of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
+//
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and
 // the word-check tool. The object lives for the run and keeps its members from one load to the
@@ -179,5 +191,5 @@ private:
     static void Encre(QWidget* controle, const QColor& couleur);
     void Recolore(PictureBox* face, QRgb encre);
 
-    QWidget* dessin_ = nullptr; // holds every control of the current load
+    QWidget* controles_ = nullptr; // holds every control of the current load
 };

@@ -34,8 +34,8 @@ FrmPartie::FrmPartie(std::function<void()> chargeFrmPlateau, QWidget* parent)
 void FrmPartie::Load()
 {
     // The controls of an earlier load go; the object stays.
-    delete dessin_;
-    dessin_ = new QWidget(this);
+    delete controles_;
+    controles_ = new QWidget(this);
     ConstruitControles();
     Relie();
     Form_Load();

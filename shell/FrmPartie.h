@@ -86,5 +86,5 @@ private:
     void Coche(CheckBox* boite, bool coche);
 
     std::function<void()> chargeFrmPlateau_;
-    QWidget* dessin_ = nullptr; // holds every control of the current load
+    QWidget* controles_ = nullptr; // holds every control of the current load
 };

@@ -65,21 +65,21 @@ void FrmPartie::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
-    dessin_->setGeometry(QRect(QPoint(bordure, bordure), client));
+    controles_->setGeometry(QRect(QPoint(bordure, bordure), client));
 
-    Image1 = new QLabel(dessin_);
+    Image1 = new QLabel(controles_);
     Image1->setGeometry(Twips::Rect(0, 0, 6150, 1260));
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/bandeau.png")));
-    Lab1 = Etiquette(dessin_,
+    Lab1 = Etiquette(controles_,
                      QStringLiteral("Ce logiciel trouvera pour vous le meilleur score qu'il est "
                                     "possible"),
                      Twips::Rect(120, 1380, 5775, 255), Qt::AlignCenter);
-    Lab2 = Etiquette(dessin_,
+    Lab2 = Etiquette(controles_,
                      QStringLiteral("de réaliser aux différents tirages d'une partie de vocarel."),
                      Twips::Rect(120, 1620, 5775, 255), Qt::AlignCenter);
-    Lbl[0] = Etiquette(dessin_, QStringLiteral("Nom  de  la  partie"),
+    Lbl[0] = Etiquette(controles_, QStringLiteral("Nom  de  la  partie"),
                        Twips::Rect(1140, 2100, 3735, 255), Qt::AlignCenter);
-    TxtNom = new QLineEdit(dessin_);
+    TxtNom = new QLineEdit(controles_);
     TxtNom->setGeometry(Twips::Rect(1680, 2340, 2655, 360));
     TxtNom->setMaxLength(15);
     TxtNom->setToolTip(QStringLiteral("Donnez un nom pour la partie"));
@@ -87,54 +87,54 @@ void FrmPartie::ConstruitControles()
         "QLineEdit { color: rgb(255, 128, 0); background: white; font-weight: bold; }"));
     ConstruitOptions();
 
-    CmdQ = new PictureButton(QStringLiteral("Commencer la partie"), dessin_);
+    CmdQ = new PictureButton(QStringLiteral("Commencer la partie"), controles_);
     CmdQ->setGeometry(Twips::Rect(1800, 5160, 2475, 480));
     CmdQ->setEnabled(false);
     CmdQ->setAutoDefault(false);
-    LblS = Etiquette(dessin_,
+    LblS = Etiquette(controles_,
                      QStringLiteral("Logiciel gratuit : copie et diffusion libres, sans "
                                     "modification et sans vente."),
                      Twips::Rect(60, 5940, 5895, 220), Qt::AlignCenter);
     QFont petite = LblS->font();
     petite.setPointSizeF(7);
     LblS->setFont(petite);
-    ShaContour = Rectangle(dessin_, QRect(), QColor(255, 128, 0));
+    ShaContour = Rectangle(controles_, QRect(), QColor(255, 128, 0));
     ConstruitCadreCache();
 
-    CmdFoc = new QPushButton(QStringLiteral("Foc"), dessin_);
+    CmdFoc = new QPushButton(QStringLiteral("Foc"), controles_);
     CmdFoc->setGeometry(Twips::Rect(7860, 780, 495, 315));
     CmdFoc->setDefault(true);
-    TimDeb = new StepTimer(dessin_);
+    TimDeb = new StepTimer(controles_);
     TimDeb->SetInterval(100);
 }
 
 void FrmPartie::ConstruitOptions()
 {
-    Sha[4] = Rectangle(dessin_, Twips::Rect(1200, 3180, 3645, 1665), Qt::white);
-    Lbl[1] = Etiquette(dessin_, QStringLiteral(" Options du programme "),
+    Sha[4] = Rectangle(controles_, Twips::Rect(1200, 3180, 3645, 1665), Qt::white);
+    Lbl[1] = Etiquette(controles_, QStringLiteral(" Options du programme "),
                        Twips::Rect(2100, 3060, 1815, 255), Qt::AlignCenter);
     Lbl[1]->setStyleSheet(
         QStringLiteral("color: white; background: rgb(128, 128, 128); font-size: 7pt;"));
-    ChkMess = Case(dessin_, QString(), Twips::Rect(1380, 3420, 195, 195));
-    Lbl[3] = Etiquette(dessin_, QStringLiteral("Afficher les messages d'aide"),
+    ChkMess = Case(controles_, QString(), Twips::Rect(1380, 3420, 195, 195));
+    Lbl[3] = Etiquette(controles_, QStringLiteral("Afficher les messages d'aide"),
                        Twips::Rect(1680, 3420, 3000, 195));
-    ChkSons = Case(dessin_, QString(), Twips::Rect(1380, 3720, 195, 195));
+    ChkSons = Case(controles_, QString(), Twips::Rect(1380, 3720, 195, 195));
     Lbl[4] =
-        Etiquette(dessin_, QStringLiteral("Jouer les sons"), Twips::Rect(1680, 3720, 3000, 195));
-    ChrDuree = Case(dessin_, QString(), Twips::Rect(1380, 4020, 195, 195));
-    Lbl[5] = Etiquette(dessin_, QStringLiteral("Affichage de la durée de la partie"),
+        Etiquette(controles_, QStringLiteral("Jouer les sons"), Twips::Rect(1680, 3720, 3000, 195));
+    ChrDuree = Case(controles_, QString(), Twips::Rect(1380, 4020, 195, 195));
+    Lbl[5] = Etiquette(controles_, QStringLiteral("Affichage de la durée de la partie"),
                        Twips::Rect(1680, 4020, 3000, 195));
-    CmdDefaut = new PictureButton(QString(), dessin_);
+    CmdDefaut = new PictureButton(QString(), controles_);
     CmdDefaut->setGeometry(Twips::Rect(1380, 4320, 245, 245));
     CmdDefaut->SetPicture(QPixmap(QStringLiteral(":/pictures/icone_defaut.png")));
     CmdDefaut->setAutoDefault(false);
-    Lbl[2] = Etiquette(dessin_, QStringLiteral("Appliquer les options par défaut"),
+    Lbl[2] = Etiquette(controles_, QStringLiteral("Appliquer les options par défaut"),
                        Twips::Rect(1680, 4320, 3000, 195));
 }
 
 void FrmPartie::ConstruitCadreCache()
 {
-    Frame1 = new QFrame(dessin_);
+    Frame1 = new QFrame(controles_);
     Frame1->setGeometry(Twips::Rect(960, 6360, 3495, 1740));
     Sha[7] = Rectangle(Frame1, Twips::Rect(60, 120, 3375, 1560), Qt::white);
     Lbl[7] = Etiquette(Frame1, QStringLiteral(" Affichage"), Twips::Rect(180, 0, 900, 255));

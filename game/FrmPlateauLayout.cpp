@@ -78,7 +78,7 @@ void FrmPlateau::Encre(QWidget* controle, const QColor& couleur)
 void FrmPlateau::ConstruitControles()
 {
     setFixedSize(847, 578);
-    dessin_->setGeometry(0, 0, 847, 578);
+    controles_->setGeometry(0, 0, 847, 578);
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
@@ -95,42 +95,42 @@ void FrmPlateau::ConstruitControles()
     ConstruitVerification();
     ConstruitJetons();
     ConstruitCadreCache();
-    Foc = new QLineEdit(dessin_);
+    Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
-    TimDeb = new StepTimer(dessin_);
-    TimCligno = new StepTimer(dessin_);
-    TimDeplace = new StepTimer(dessin_);
-    TimerEpie = new StepTimer(dessin_);
+    TimDeb = new StepTimer(controles_);
+    TimCligno = new StepTimer(controles_);
+    TimDeplace = new StepTimer(controles_);
+    TimerEpie = new StepTimer(controles_);
     TimerEpie->SetInterval(1000);
-    TimChrono = new StepTimer(dessin_);
-    TimFrmFin = new StepTimer(dessin_);
-    TimScore = new StepTimer(dessin_);
+    TimChrono = new StepTimer(controles_);
+    TimFrmFin = new StepTimer(controles_);
+    TimScore = new StepTimer(controles_);
 }
 
 void FrmPlateau::ConstruitReserves()
 {
     for (int i = 0; i < 27; ++i) {
         const QString lettre = i < 26 ? QString(QChar('a' + i)) : QStringLiteral("blanc");
-        ImgLet[i] = Reserve(dessin_, QStringLiteral("lettre_%1.png").arg(lettre));
-        ImgJok[i] = Reserve(dessin_, QStringLiteral("joker_%1.png").arg(lettre));
+        ImgLet[i] = Reserve(controles_, QStringLiteral("lettre_%1.png").arg(lettre));
+        ImgJok[i] = Reserve(controles_, QStringLiteral("joker_%1.png").arg(lettre));
         ImgLet[i]->Tag = ImgJok[i]->Tag = i < 26 ? QString(QChar('A' + i)) : QStringLiteral("?");
     }
-    PicTemp = new PictureBox(dessin_);
+    PicTemp = new PictureBox(controles_);
     PicTemp->setGeometry(-1000, -1000, 35, 35);
     PicTemp->hide();
-    Plateau2 = Reserve(dessin_, QStringLiteral("plateau_classique.png"));
-    Plateau3 = Reserve(dessin_, QStringLiteral("plateau_chocolat.png"));
-    Plateau4 = Reserve(dessin_, QStringLiteral("plateau_relief.png"));
-    ImgHP1 = ImageFixe(dessin_, QStringLiteral("haut_parleur.png"), QRect(-1000, -1000, 16, 16));
+    Plateau2 = Reserve(controles_, QStringLiteral("plateau_classique.png"));
+    Plateau3 = Reserve(controles_, QStringLiteral("plateau_chocolat.png"));
+    Plateau4 = Reserve(controles_, QStringLiteral("plateau_relief.png"));
+    ImgHP1 = ImageFixe(controles_, QStringLiteral("haut_parleur.png"), QRect(-1000, -1000, 16, 16));
     ImgHP2 =
-        ImageFixe(dessin_, QStringLiteral("haut_parleur_coupe.png"), QRect(-1000, -1000, 16, 16));
+        ImageFixe(controles_, QStringLiteral("haut_parleur_coupe.png"), QRect(-1000, -1000, 16, 16));
     ImgHP1->hide();
     ImgHP2->hide();
 }
 
 void FrmPlateau::ConstruitPlateau()
 {
-    Plateau1 = new PictureBox(dessin_);
+    Plateau1 = new PictureBox(controles_);
     Plateau1->setGeometry(16, 15, 542, 542);
     const QColor guide(192, 0, 0);
     LinVx = new Ligne(QLine(272, 5, 272, 520), guide, Plateau1);
@@ -146,7 +146,7 @@ void FrmPlateau::ConstruitPlateau()
 
 void FrmPlateau::ConstruitAttente()
 {
-    PicWait = new QFrame(dessin_);
+    PicWait = new QFrame(controles_);
     PicWait->setGeometry(72, 108, 425, 35);
     static_cast<QFrame*>(PicWait)->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetBackColor(PicWait, QColor(255, 255, 225));
@@ -165,31 +165,31 @@ void FrmPlateau::ConstruitAttente()
 
 void FrmPlateau::ConstruitColonne()
 {
-    ImgLogoGauche = ImageFixe(dessin_, QStringLiteral("logo_plateau.png"), QRect(572, 2, 265, 69));
-    LblVer = Etiquette(dessin_, QString(), QRect(669, 51, 67, 11), Qt::AlignCenter);
+    ImgLogoGauche = ImageFixe(controles_, QStringLiteral("logo_plateau.png"), QRect(572, 2, 265, 69));
+    LblVer = Etiquette(controles_, QString(), QRect(669, 51, 67, 11), Qt::AlignCenter);
     QFont petite = LblVer->font();
     petite.setPixelSize(9);
     LblVer->setFont(petite);
-    LblIndic = Etiquette(dessin_, QString(), QRect(576, 77, 251, 47), Qt::AlignCenter);
+    LblIndic = Etiquette(controles_, QString(), QRect(576, 77, 251, 47), Qt::AlignCenter);
     LblIndic->setWordWrap(true);
     SetBackColor(LblIndic, QColor(192, 192, 192));
-    LblLTitre = Etiquette(dessin_, QStringLiteral("Lettres qu'il reste à piocher"),
+    LblLTitre = Etiquette(controles_, QStringLiteral("Lettres qu'il reste à piocher"),
                           QRect(580, 130, 247, 13), Qt::AlignCenter);
     LblLTitre->hide();
-    LblLetReste = Etiquette(dessin_, QString(), QRect(580, 144, 247, 47), Qt::AlignCenter);
+    LblLetReste = Etiquette(controles_, QString(), QRect(580, 144, 247, 47), Qt::AlignCenter);
     QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixe.setPixelSize(11);
     LblLetReste->setFont(fixe);
     SetBackColor(LblLetReste, QColor(255, 255, 192));
     LblLetReste->hide();
-    PicReglette = new PictureBox(dessin_);
+    PicReglette = new PictureBox(controles_);
     PicReglette->setGeometry(576, 248, 255, 39);
     PicReglette->SetPicture(Image(QStringLiteral("reglette.png")));
 }
 
 void FrmPlateau::ConstruitPanneauScore()
 {
-    Pic4 = new QFrame(dessin_);
+    Pic4 = new QFrame(controles_);
     Pic4->setGeometry(578, 197, 251, 47);
     static_cast<QFrame*>(Pic4)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SetBackColor(Pic4, QColor(236, 233, 226));
@@ -219,7 +219,7 @@ void FrmPlateau::ConstruitPanneauScore()
 
 void FrmPlateau::ConstruitDefinition()
 {
-    PicDef = new QWidget(dessin_);
+    PicDef = new QWidget(controles_);
     PicDef->setGeometry(Twips::Rect(8640, 1155, 3765, 705));
     SetBackColor(PicDef, QColor(128, 128, 128));
     LblDef = Etiquette(PicDef, QStringLiteral("Définition:"), Twips::Rect(30, 20, 3705, 195));
@@ -242,16 +242,16 @@ void FrmPlateau::ConstruitDefinition()
 
 void FrmPlateau::ConstruitBoutons()
 {
-    CmdGame = Bouton(dessin_, QStringLiteral("Nouvelle partie"), QRect(576, 292, 125, 25));
+    CmdGame = Bouton(controles_, QStringLiteral("Nouvelle partie"), QRect(576, 292, 125, 25));
     CmdGame->setEnabled(false);
-    CmdArret = Bouton(dessin_, QStringLiteral("Arrêter la partie"), QRect(576, 292, 125, 25));
+    CmdArret = Bouton(controles_, QStringLiteral("Arrêter la partie"), QRect(576, 292, 125, 25));
     CmdArret->setToolTip(QStringLiteral("Arrêter la partie en cours"));
     CmdArret->hide();
-    CmdNew = Bouton(dessin_, QStringLiteral("Débuter la partie"), QRect(704, 292, 125, 25));
+    CmdNew = Bouton(controles_, QStringLiteral("Débuter la partie"), QRect(704, 292, 125, 25));
     CmdNew->setToolTip(QStringLiteral("Commencer une partie de vocarel"));
-    CmdRanger = Bouton(dessin_, QStringLiteral("Ranger les jetons"), QRect(576, 320, 125, 25));
+    CmdRanger = Bouton(controles_, QStringLiteral("Ranger les jetons"), QRect(576, 320, 125, 25));
     CmdRanger->setEnabled(false);
-    CmdValider = Bouton(dessin_, QStringLiteral("Valider le mot"), QRect(704, 320, 125, 25));
+    CmdValider = Bouton(controles_, QStringLiteral("Valider le mot"), QRect(704, 320, 125, 25));
     CmdValider->setEnabled(false);
 }
 
@@ -273,7 +273,7 @@ void FrmPlateau::ConstruitPetitsBoutons()
     };
     for (const auto& p : petits) {
         const int largeur = p.gauche == 576 ? 34 : 38;
-        *p.bouton = Bouton(dessin_, QString(), QRect(p.gauche, 348, largeur, 25));
+        *p.bouton = Bouton(controles_, QString(), QRect(p.gauche, 348, largeur, 25));
         (*p.bouton)->SetPicture(QPixmap(QStringLiteral(":/pictures/") + p.image));
         (*p.bouton)->setToolTip(p.bulle);
     }
@@ -281,9 +281,9 @@ void FrmPlateau::ConstruitPetitsBoutons()
 
 void FrmPlateau::ConstruitHistorique()
 {
-    LblHisto = Etiquette(dessin_, QStringLiteral("Historique de la partie de vocarel"),
+    LblHisto = Etiquette(controles_, QStringLiteral("Historique de la partie de vocarel"),
                          QRect(580, 378, 247, 13), Qt::AlignCenter);
-    TxtHisto = new QPlainTextEdit(dessin_);
+    TxtHisto = new QPlainTextEdit(controles_);
     TxtHisto->setGeometry(580, 392, 248, 114);
     TxtHisto->setReadOnly(true);
     TxtHisto->setFocusPolicy(Qt::ClickFocus);
@@ -291,12 +291,12 @@ void FrmPlateau::ConstruitHistorique()
 
 void FrmPlateau::ConstruitVerification()
 {
-    LblA1 = Etiquette(dessin_, QStringLiteral("Vérifier l'existence d'un mot"),
+    LblA1 = Etiquette(controles_, QStringLiteral("Vérifier l'existence d'un mot"),
                       Twips::Rect(8730, 7740, 3630, 195));
     Encre(LblA1, QColor(255, 128, 0));
-    LblA11 = Etiquette(dessin_, QString(), Twips::Rect(8760, 7950, 2430, 375));
+    LblA11 = Etiquette(controles_, QString(), Twips::Rect(8760, 7950, 2430, 375));
     SetBackColor(LblA11, QColor(224, 224, 224));
-    TxtCtrl = new QLineEdit(dessin_);
+    TxtCtrl = new QLineEdit(controles_);
     TxtCtrl->setGeometry(Twips::Rect(8850, 8025, 1980, 240));
     TxtCtrl->setMaxLength(15);
     TxtCtrl->setFrame(false);
@@ -304,25 +304,25 @@ void FrmPlateau::ConstruitVerification()
     palette.setColor(QPalette::Base, QColor(224, 224, 224));
     palette.setColor(QPalette::Text, Qt::black);
     TxtCtrl->setPalette(palette);
-    LblN = Etiquette(dessin_, QStringLiteral("0"), Twips::Rect(10845, 7995, 300, 285),
+    LblN = Etiquette(controles_, QStringLiteral("0"), Twips::Rect(10845, 7995, 300, 285),
                      Qt::AlignCenter);
     SetBackColor(LblN, QColor(192, 192, 192));
     Encre(LblN, QColor(128, 128, 128));
-    CmdCtrl = Bouton(dessin_, QString(), Twips::Rect(11280, 7950, 570, 375));
+    CmdCtrl = Bouton(controles_, QString(), Twips::Rect(11280, 7950, 570, 375));
     CmdCtrl->SetPicture(QPixmap(QStringLiteral(":/pictures/icone_verifier.png")));
 }
 
 void FrmPlateau::ConstruitJetons()
 {
     for (int i = 0; i < 7; ++i) {
-        PicGamer[i] = new PictureBox(dessin_);
+        PicGamer[i] = new PictureBox(controles_);
         PicGamer[i]->setGeometry(576 + 36 * i, 596, 35, 35);
     }
 }
 
 void FrmPlateau::ConstruitCadreCache()
 {
-    Fra2 = new QFrame(dessin_);
+    Fra2 = new QFrame(controles_);
     Fra2->setGeometry(-1000, -1000, 200, 100);
     CmdRAZ = new QPushButton(QStringLiteral("RAZ"), Fra2);
     CmdArretBis = new QPushButton(QStringLiteral("Arrêt"), Fra2);
@@ -331,7 +331,7 @@ void FrmPlateau::ConstruitCadreCache()
     LblSolution = new QLabel(Fra2);
     Fra2->setEnabled(false);
     Fra2->hide();
-    CmdSolution = new QPushButton(dessin_);
+    CmdSolution = new QPushButton(controles_);
     CmdSolution->hide();
 }
 
