@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaseReglette.h"
+#include "ClsWord.h"
 
 #include <QString>
 #include <QWidget>
@@ -63,6 +64,40 @@ public:
     void CmdChercheWeb_Click();
     // Writes the settings file.
     void CmdEnregistre_Click();
+
+    // Rack entry and the pool (FrmPlateauTirage.cpp).
+    // Sorts Lettres(1..NbLettres) into LettresTri.
+    void TriAlpha();
+    // Puts the tiles left on the rack back into the pool, sorted.
+    void CmdRAZ_Click();
+    // Enters the next rack through the tile-entry dialog; sets PiocheVide when the pool is empty.
+    void SubNouveauTirage();
+
+    // Start of a game, search and display of the best move, the marker (FrmPlateauSolution.cpp).
+    void CmdNew_Click();
+    void CmdSolution_Click();
+    void SubActiveReglette();
+    void SubPositionSolution(QString& colonne, QString& ligne);
+    void TimCligno_Timer();
+
+    // Dragging tiles (FrmPlateauDeplace.cpp).
+    void PicGamer_MouseDown(int Index, int Button, int Shift, int X, int Y);
+    void TimDeplace_Timer();
+    void PicGamer_MouseUp(int Index, int Button, int Shift, int X, int Y);
+    void CmdRanger_Click();
+
+    // Checking and validating a move, the history (FrmPlateauValide.cpp).
+    ClsWord GetProposition();
+    void CmdValider_Click();
+    void SubHistorique(ClsWord& w);
+
+    // End of a game, abandon, recording the score (FrmPlateauFin.cpp).
+    void SunFindePartie();
+    void TimFrmFin_Timer();
+    void CmdArret_Click();
+    void ArretPartie();
+    void CmdArretBis_Click();
+    void TimScore_Timer();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau.
     void DrawGrille();

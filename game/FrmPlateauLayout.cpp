@@ -122,8 +122,8 @@ void FrmPlateau::ConstruitReserves()
     Plateau3 = Reserve(controles_, QStringLiteral("plateau_chocolat.png"));
     Plateau4 = Reserve(controles_, QStringLiteral("plateau_relief.png"));
     ImgHP1 = ImageFixe(controles_, QStringLiteral("haut_parleur.png"), QRect(-1000, -1000, 16, 16));
-    ImgHP2 =
-        ImageFixe(controles_, QStringLiteral("haut_parleur_coupe.png"), QRect(-1000, -1000, 16, 16));
+    ImgHP2 = ImageFixe(controles_, QStringLiteral("haut_parleur_coupe.png"),
+                       QRect(-1000, -1000, 16, 16));
     ImgHP1->hide();
     ImgHP2->hide();
 }
@@ -165,7 +165,8 @@ void FrmPlateau::ConstruitAttente()
 
 void FrmPlateau::ConstruitColonne()
 {
-    ImgLogoGauche = ImageFixe(controles_, QStringLiteral("logo_plateau.png"), QRect(572, 2, 265, 69));
+    ImgLogoGauche =
+        ImageFixe(controles_, QStringLiteral("logo_plateau.png"), QRect(572, 2, 265, 69));
     LblVer = Etiquette(controles_, QString(), QRect(669, 51, 67, 11), Qt::AlignCenter);
     QFont petite = LblVer->font();
     petite.setPixelSize(9);

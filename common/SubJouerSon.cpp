@@ -1,0 +1,6 @@
+#include "SubJouerSon.h"
+
+void SubJouerSon(int NumSon)
+{
+    (void)NumSon;
+}

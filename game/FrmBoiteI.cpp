@@ -1,0 +1,6 @@
+#include "FrmBoiteI.h"
+
+void FrmBoiteI::Montre(QWidget* parent)
+{
+    (void)parent;
+}
