@@ -11,15 +11,16 @@
 #include <QPushButton>
 
 namespace {
-// A rectangle shape: its border only, letting the mouse through to what lies under it.
-QFrame* Forme(QWidget* parent, const QRect& zone, int bordure, const QColor& couleur)
+// A rectangle shape: a black border of `bordure` pixels, letting the mouse through to what lies
+// under it.
+QFrame* Forme(QWidget* parent, int bordure)
 {
     auto* forme = new QFrame(parent);
-    forme->setGeometry(zone);
-    forme->setStyleSheet(
-        QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
-            .arg(bordure)
-            .arg(couleur.name()));
+    forme->setFrameStyle(QFrame::Box | QFrame::Plain);
+    forme->setLineWidth(bordure);
+    QPalette palette = forme->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    forme->setPalette(palette);
     forme->setAttribute(Qt::WA_TransparentForMouseEvents);
     return forme;
 }
@@ -36,10 +37,13 @@ void FrmJetons::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
+    // First in the tab order, outside the visible area: it holds the focus.
+    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc->setGeometry(Twips::Rect(7000, 120, 555, 315));
     // Presses on the background and on the instruction move the dialog.
     WindowDrag::Install(controles_);
-    Sha1 = Forme(controles_, QRect(), 3, Qt::black);
-    Sha2 = Forme(controles_, QRect(), 3, Qt::black);
+    Sha1 = Forme(controles_, 3);
+    Sha2 = Forme(controles_, 3);
     Lbl = new QLabel(QStringLiteral("Pour continuer,indiquez les jetons que vous avez piochés"),
                      controles_);
     Lbl->setGeometry(Twips::Rect(60, 60, 5925, 315));
@@ -50,9 +54,6 @@ void FrmJetons::ConstruitControles()
     ConstruitBoutonsLettres();
     ConstruitChoix();
     ConstruitBoutonsBas();
-    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
-    Foc->setGeometry(Twips::Rect(7000, 120, 555, 315));
-    setTabOrder(Foc, CmdJeton[1]);
     TimDeb = new StepTimer(controles_);
     // A press on a button, even a disabled one, never moves the dialog.
     for (QPushButton* bouton : controles_->findChildren<QPushButton*>())

@@ -27,6 +27,9 @@ void FrmJoc::Montre(QWidget* plateau)
 void FrmJoc::ConstruitControles()
 {
     setFixedSize(Twips::ToPixels(3570), Twips::ToPixels(1890));
+    QFont police = font();
+    police.setPointSizeF(8);
+    setFont(police);
     ImgFond = new QLabel(this);
     ImgFond->setGeometry(Twips::Rect(0, 0, 3750, 2025));
     ImgFond->setPixmap(QPixmap(QStringLiteral(":/pictures/fond_joker.png")));
