@@ -29,17 +29,17 @@ void EnvironnementTirage::FixePioche(const QString& pioche)
     fenetre_.LblLetReste->setText(TextePioche::Affichage(Pioche));
 }
 
-QString EnvironnementTirage::TousLesJetons() const
+QString EnvironnementTirage::TousLesJetons(const FrmPlateau& fenetre)
 {
     QString tous = Pioche;
-    for (const PictureBox* jeton : fenetre_.PicGamer) {
+    for (const PictureBox* jeton : fenetre.PicGamer) {
         if (!jeton->Tag.isEmpty())
             tous += Jeton(jeton->Tag.at(0));
     }
-    if (fenetre_.MonPlateau) {
+    if (fenetre.MonPlateau) {
         for (int x = 0; x < 15; ++x) {
             for (int y = 0; y < 15; ++y) {
-                const std::string contenu = fenetre_.MonPlateau->SubCase(x, y);
+                const std::string contenu = fenetre.MonPlateau->SubCase(x, y);
                 if (!contenu.empty())
                     tous += Jeton(QChar::fromLatin1(contenu[0]));
             }

@@ -22,8 +22,9 @@ protected:
     // Sets the pool and shows it, as a game under way would.
     void FixePioche(const QString& pioche);
     // Every tile of the game, sorted: the pool, the rack (a joker as "?", whatever letter it
-    // plays) and the board. A turn never changes it.
-    QString TousLesJetons() const;
+    // plays) and the board, of `fenetre` or of the fixture's window. A turn never changes it.
+    static QString TousLesJetons(const FrmPlateau& fenetre);
+    QString TousLesJetons() const { return TousLesJetons(fenetre_); }
     // The tags of the rack, slot by slot, "." for a free slot.
     QString Reglette() const;
 

@@ -102,6 +102,7 @@ TEST_F(FrmJetonsTest, HowManyTilesTheSizeOfThePoolAsks)
         FrmPlateau fenetre;
         Affiche(fenetre);
         Pioche = TextePioche::Construit(DistribJetons).right(c.pool);
+        const QString tous = Trie(Pioche);
         int nbAChoisir = -1, finPioche = -1;
         QString valideApres; // "Valider" enabled after each choice: 1, blank 0
         ReponseFrmJetons::QuandOuvert([&](FrmJetons& d) {
@@ -120,6 +121,7 @@ TEST_F(FrmJetonsTest, HowManyTilesTheSizeOfThePoolAsks)
             c.finPioche == 1 ? QString(c.nbAChoisir, u'1') : QString(c.nbAChoisir - 1, u'0') + u'1';
         EXPECT_EQ(valideApres, attendu) << c.pool;
         EXPECT_EQ(Pioche.size(), c.pool - c.nbAChoisir) << c.pool;
+        EXPECT_EQ(TousLesJetons(fenetre), tous) << c.pool;
     }
 }
 
@@ -130,6 +132,7 @@ TEST_F(FrmJetonsTest, TheEndOfPoolRuleLastsForTheLaterRacks)
     ReponseFrmJetons::Repond(QStringLiteral("T"));
     fenetre_.SubNouveauTirage();
     EXPECT_EQ(Reglette(), QStringLiteral("t......"));
+    EXPECT_EQ(TousLesJetons(), QStringLiteral("AEEILNRSTU"));
     fenetre_.CmdRAZ_Click();
     FixePioche(QStringLiteral("AEILN"));
     ReponseFrmJetons::QuandOuvert([](FrmJetons& d) {
@@ -179,6 +182,7 @@ TEST_F(FrmJetonsTest, ChoicesAndUndoFollowThePool)
     });
     fenetre_.SubNouveauTirage();
     EXPECT_EQ(Reglette(), QStringLiteral("caba..."));
+    EXPECT_EQ(TousLesJetons(), QStringLiteral("AABC"));
     EXPECT_EQ(Pioche, QString());
     EXPECT_EQ(fenetre_.LblLetReste->text(), QStringLiteral("\r\n"));
 }
@@ -202,6 +206,7 @@ TEST_F(FrmJetonsTest, TheLastTileOfALetterDisablesItsButtonUntilUndone)
     fenetre_.SubNouveauTirage();
     EXPECT_EQ(Reglette(), QStringLiteral("e?z...."));
     EXPECT_EQ(Pioche, QStringLiteral("AEIOST?"));
+    EXPECT_EQ(TousLesJetons(), QStringLiteral("??AEEIOSTZ"));
 }
 
 TEST_F(FrmJetonsTest, QuittingAsksTheAbandonQuestion)
