@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../../bench/ListesMots.h"
 #include "ClsDico.h"
 #include "EngineGlobals.h"
+#include "ListesMots.h"
 #include "WordListFormat.h"
 
 #include <memory>
@@ -35,8 +35,9 @@ inline void ChargeListeLongueDeTest(const std::vector<std::string>& mots)
                       *ListeDeLongueur(static_cast<int>(mots.front().size())), erreur);
 }
 
-// Loads the real word lists from resources/wordlists; false when one cannot be read or loaded.
+// Loads the real word lists and definitions of the source tree; false when one cannot be read
+// or loaded.
 inline bool ChargeListesReelles()
 {
-    return ChargeListesMots(std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists");
+    return ChargeListesMots();
 }

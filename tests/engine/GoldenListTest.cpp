@@ -1,10 +1,10 @@
 // Every move of every committed benchmark position, in the order the search stores them,
 // against the list written once by the plain, step-by-step search. Any faster inner structure
 // must leave this list unchanged: the order decides between moves of equal score.
-#include "../../bench/PositionsBench.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "PositionsBench.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
