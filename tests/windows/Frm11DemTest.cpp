@@ -313,8 +313,8 @@ TEST_F(Frm11DemTest, AMissingOrDamagedListIsReportedAndEndsTheProgram)
 TEST_F(Frm11DemTest, TheShippedListsLoadWithTheirProgressSteps)
 {
     EmbeddedResource::SetRoot({});
-    if (!QFile::exists(EmbeddedResource::PathOf(QStringLiteral("DICO"), 101)))
-        GTEST_SKIP() << "the word lists are not embedded in this build";
+    ASSERT_TRUE(QFile::exists(EmbeddedResource::PathOf(QStringLiteral("DICO"), 101)))
+        << "the word lists are not embedded in this build";
     Frm11Dem dem;
     dem.Form_Load();
     VueEspion espion(dem);
