@@ -5,6 +5,8 @@
 #include "ListesMots.h"
 #include "WordListFormat.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,3 +43,10 @@ inline bool ChargeListesReelles()
 {
     return ChargeListesMots();
 }
+
+// Puts the engine's program-wide values back to their start state after each test.
+class RemiseAZeroMoteur : public ::testing::Test
+{
+protected:
+    void TearDown() override { ResetEngineGlobals(); }
+};

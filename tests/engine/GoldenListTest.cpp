@@ -47,7 +47,11 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
     }
 }
 
-TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
+class GoldenListTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -78,7 +82,6 @@ TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
     EXPECT_TRUE(erreur.empty()) << erreur;
     EXPECT_EQ(i, blocs.size());
     EXPECT_EQ(differentes, 0);
-    ResetEngineGlobals();
 }
 
 } // namespace
