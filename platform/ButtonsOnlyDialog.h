@@ -6,12 +6,10 @@
 // close from the system (Alt+F4, the window manager's close box) are refused.
 class ButtonsOnlyDialog : public QDialog
 {
-    Q_OBJECT
-
 public:
     using QDialog::QDialog;
 
-public slots:
+    // Esc does nothing.
     void reject() override {}
 
 protected:
