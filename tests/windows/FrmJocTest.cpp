@@ -2,14 +2,13 @@
 
 #include "CommonGlobals.h"
 #include "EnvironnementFenetres.h"
+#include "ReponseFrmJoc.h"
 #include "StepTimer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -29,29 +28,12 @@ protected:
     }
 
     // Shows the dialog over the game window, runs `action` on it once it is open, and returns
-    // when it has closed (the test fails if it is still open five seconds later).
+    // when it has closed.
     void Montre(const std::function<void(FrmJoc&)>& action)
     {
         LettreJoker.clear();
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<FrmJoc*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            action(*d);
-            if (!QTest::qWaitFor([d] { return !d->isVisible(); }, 5000)) {
-                ADD_FAILURE() << "still open";
-                d->done(0);
-            }
-        });
+        ReponseFrmJoc::QuandOuvert(action);
         FrmJoc::Montre(&plateau_);
-    }
-
-    // A key typed into the letter box, with the text it carries.
-    static void Tape(FrmJoc& d, const QString& texte, int touche = Qt::Key_unknown)
-    {
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-        QCoreApplication::sendEvent(d.TxtJok, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-        QCoreApplication::sendEvent(d.TxtJok, &relache);
     }
 
     QWidget plateau_;
@@ -69,16 +51,20 @@ TEST_F(FrmJocTest, ALetterIsTakenInUpperCaseAndTheWindowClosesItself)
                                                     "attribuer au joker ?"));
             EXPECT_TRUE(d.TxtJok->text().isEmpty());
             EXPECT_EQ(d.focusWidget(), d.TxtJok) << "every key goes to the box";
-            Tape(d, touche);
+            ReponseFrmJoc::Tape(d, touche);
             EXPECT_EQ(d.TxtJok->text(), touche.toUpper());
             EXPECT_EQ(LettreJoker, touche.toUpper());
             EXPECT_TRUE(d.isVisible()) << "it waits a quarter of a second";
             EXPECT_EQ(d.TimQuit->Interval(), 250);
-            Tape(d, QStringLiteral("f"));
+            ReponseFrmJoc::Tape(d, QStringLiteral("f"));
             EXPECT_EQ(d.TxtJok->text(), touche.toUpper()) << "a second key does nothing";
         });
         EXPECT_EQ(LettreJoker, touche.toUpper());
     }
+    // Each drop gets a new window, its box empty.
+    ReponseFrmJoc::Repond(QStringLiteral("m"));
+    FrmJoc::Montre(&plateau_);
+    EXPECT_EQ(LettreJoker, QStringLiteral("M"));
 }
 
 TEST_F(FrmJocTest, AnythingButALetterIsRefusedSilently)
@@ -87,7 +73,7 @@ TEST_F(FrmJocTest, AnythingButALetterIsRefusedSilently)
         for (const QString& touche :
              {QStringLiteral("é"), QStringLiteral("3"), QStringLiteral("?"), QStringLiteral("ß"),
               QStringLiteral(" "), QStringLiteral("ç")}) {
-            Tape(d, touche);
+            ReponseFrmJoc::Tape(d, touche);
             EXPECT_TRUE(d.TxtJok->text().isEmpty()) << touche.toStdString();
             EXPECT_TRUE(LettreJoker.isEmpty()) << touche.toStdString();
             EXPECT_EQ(d.TimQuit->Interval(), 0) << touche.toStdString();
@@ -97,7 +83,7 @@ TEST_F(FrmJocTest, AnythingButALetterIsRefusedSilently)
         QTest::keyClick(d.TxtJok, Qt::Key_Escape);
         EXPECT_FALSE(d.close());
         EXPECT_TRUE(d.isVisible());
-        Tape(d, QStringLiteral("k"));
+        ReponseFrmJoc::Tape(d, QStringLiteral("k"));
     });
     EXPECT_EQ(LettreJoker, QStringLiteral("K"));
     EXPECT_TRUE(messages_.empty());
@@ -106,7 +92,7 @@ TEST_F(FrmJocTest, AnythingButALetterIsRefusedSilently)
 TEST_F(FrmJocTest, ALetterErasedInTimeGivesNul)
 {
     Montre([&](FrmJoc& d) {
-        Tape(d, QStringLiteral("a"));
+        ReponseFrmJoc::Tape(d, QStringLiteral("a"));
         EXPECT_EQ(LettreJoker, QStringLiteral("A"));
         QTest::keyClick(d.TxtJok, Qt::Key_Backspace);
         EXPECT_TRUE(d.TxtJok->text().isEmpty());
@@ -119,7 +105,7 @@ TEST_F(FrmJocTest, TheBackgroundAndTheQuestionMoveTheWindow)
 {
     Montre([&](FrmJoc& d) {
         if (d.windowHandle()->startSystemMove()) {
-            Tape(d, QStringLiteral("a"));
+            ReponseFrmJoc::Tape(d, QStringLiteral("a"));
             GTEST_SKIP() << "the window system moves windows itself here";
         }
         const QPoint depart = d.pos();
@@ -137,6 +123,6 @@ TEST_F(FrmJocTest, TheBackgroundAndTheQuestionMoveTheWindow)
             QCoreApplication::sendEvent(poignee, &relache);
         }
         EXPECT_EQ(d.pos(), depart + QPoint(50, -20));
-        Tape(d, QStringLiteral("a"));
+        ReponseFrmJoc::Tape(d, QStringLiteral("a"));
     });
 }
