@@ -222,8 +222,6 @@ private:
     void Relie();
     void PlaceFenetre();
     PictureBox* FondDuStyle() const;
-    // The text colour of a label or a text box (its fore colour).
-    static void Encre(QWidget* controle, const QColor& couleur);
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load
