@@ -1,45 +1,64 @@
-#include "FenetresShell.h"
+#include "Fenetres.h"
+
+#include "ProgramEnd.h"
 
 namespace {
-FenetresShell::Chargeur partie;
-FenetresShell::Chargeur best;
-FenetresShell::Chargeur about;
+Fenetres::Chargeur partie;
+Fenetres::Chargeur plateau;
+Fenetres::Chargeur best;
+Fenetres::Chargeur about;
 
-bool Lance(const FenetresShell::Chargeur& chargeur)
+bool Ouvre(const Fenetres::Chargeur& chargeur)
 {
     if (!chargeur)
         return false;
     chargeur();
     return true;
 }
+
+void PasseLaMain(const Fenetres::Chargeur& chargeur)
+{
+    if (!Ouvre(chargeur))
+        ProgramEnd::End(0);
+}
 } // namespace
 
-void FenetresShell::SetChargeurFrmPartie(Chargeur chargeur)
+void Fenetres::SetChargeurFrmPartie(Chargeur chargeur)
 {
     partie = std::move(chargeur);
 }
 
-void FenetresShell::SetChargeurFrmBest(Chargeur chargeur)
+void Fenetres::SetChargeurFrmPlateau(Chargeur chargeur)
+{
+    plateau = std::move(chargeur);
+}
+
+void Fenetres::SetChargeurFrmBest(Chargeur chargeur)
 {
     best = std::move(chargeur);
 }
 
-void FenetresShell::SetChargeurFrmAbout(Chargeur chargeur)
+void Fenetres::SetChargeurFrmAbout(Chargeur chargeur)
 {
     about = std::move(chargeur);
 }
 
-bool FenetresShell::ChargeFrmPartie()
+void Fenetres::ChargeFrmPartie()
 {
-    return Lance(partie);
+    PasseLaMain(partie);
 }
 
-bool FenetresShell::ChargeFrmBest()
+void Fenetres::ChargeFrmPlateau()
 {
-    return Lance(best);
+    PasseLaMain(plateau);
 }
 
-bool FenetresShell::ChargeFrmAbout()
+bool Fenetres::ChargeFrmBest()
 {
-    return Lance(about);
+    return Ouvre(best);
+}
+
+bool Fenetres::ChargeFrmAbout()
+{
+    return Ouvre(about);
 }

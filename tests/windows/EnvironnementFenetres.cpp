@@ -3,7 +3,7 @@
 #include "CommonGlobals.h"
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
@@ -27,7 +27,7 @@ void EnvironnementFenetres::SetUp()
         return reponse_;
     });
     ProgramEnd::SetHandler([this](int code) { fins_.push_back(code); });
-    FenetresShell::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
+    Fenetres::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
     SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
 }
@@ -38,7 +38,8 @@ void EnvironnementFenetres::TearDown()
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
     ScreenMetrics::SetSizeForTests({});
     EmbeddedResource::SetRoot({});
-    FenetresShell::SetChargeurFrmPartie({});
+    Fenetres::SetChargeurFrmPartie({});
+    Fenetres::SetChargeurFrmPlateau({});
     ProgramEnd::SetHandler({});
     MessageBox::SetResponder({});
     QDir::setCurrent(ancienDossier_);

@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
+#include "Fenetres.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 
@@ -15,6 +16,11 @@ namespace {
 class FrmPartieTest : public EnvironnementJeu
 {
 protected:
+    void SetUp() override
+    {
+        EnvironnementJeu::SetUp();
+        Fenetres::SetChargeurFrmPlateau([this] { ++chargementsPlateau_; });
+    }
     // Loads the window and waits until it shows itself with its proposal.
     void Ouvre() { Affiche(fenetre_); }
     // Replaces the name by typing `texte` into the emptied box.
@@ -32,7 +38,7 @@ protected:
     }
 
     int chargementsPlateau_ = 0;
-    FrmPartie fenetre_{[this] { ++chargementsPlateau_; }};
+    FrmPartie fenetre_;
 };
 } // namespace
 
