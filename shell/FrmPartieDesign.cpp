@@ -150,6 +150,8 @@ void FrmPartie::ConstruitCadreCache()
                     QStringLiteral("Vérification manuelle : afficher la définition des mots de "
                                    "2 et 3 lettres."),
                     Twips::Rect(180, 1080, 3195, 495));
+    // The frame lies below the client area, never seen: hidden, its controls take no focus.
+    Frame1->hide();
 }
 
 void FrmPartie::Relie()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSize>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -44,6 +45,27 @@ void EnvironnementFenetres::TearDown()
     MessageBox::SetResponder({});
     QDir::setCurrent(ancienDossier_);
     ResetEngineGlobals();
+}
+
+std::vector<QWidget*> EnvironnementFenetres::AtteintsHorsDeVue(QWidget& fenetre,
+                                                               const QWidget* client,
+                                                               const QWidget* parking, int fois)
+{
+    std::vector<QWidget*> horsDeVue;
+    for (int tab = 0; tab < fois; ++tab) {
+        QTest::keyClick(fenetre.focusWidget(), Qt::Key_Tab);
+        QWidget* focus = fenetre.focusWidget();
+        if (focus == parking)
+            continue;
+        if (!focus) { // the focus left the window
+            horsDeVue.push_back(nullptr);
+            break;
+        }
+        const QRect zone(focus->mapTo(client, QPoint(0, 0)), focus->size());
+        if (!client->rect().contains(zone))
+            horsDeVue.push_back(focus);
+    }
+    return horsDeVue;
 }
 
 void EnvironnementFenetres::EcritFichier(const QString& nom, const QString& texte) const

@@ -256,6 +256,24 @@ TEST_F(FrmPartieTest, TheDesignPlacesTheWindowAndItsHiddenControls)
     EXPECT_EQ(fenetre_.ShaContour->geometry(), QRect(4, 4, 397, 410));
 }
 
+TEST_F(FrmPartieTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    OptDefMots23 = 1;
+    Ouvre();
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre_, fenetre_.TxtNom->parentWidget(), fenetre_.CmdFoc),
+              std::vector<QWidget*>{});
+
+    // Six tabs and the space bar from the name box leave the hidden option as it was.
+    fenetre_.close();
+    Ouvre();
+    for (int tab = 0; tab < 6; ++tab)
+        QTest::keyClick(fenetre_.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(fenetre_.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(fenetre_.ChkDef23->isChecked());
+    fenetre_.close();
+    EXPECT_EQ(OptDefMots23, 1);
+}
+
 TEST(FrmPartieChangeCaractere, ReplacesTheFirstOccurrence)
 {
     const struct

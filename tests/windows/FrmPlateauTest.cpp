@@ -112,6 +112,13 @@ TEST_F(FrmPlateauTest, ABoardStyleLineThatDoesNotConvertStillShowsTheClassicBoar
     EXPECT_EQ(OptImgPlateau, 0) << "drawing does not change the setting";
 }
 
+TEST_F(FrmPlateauTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    Affiche(fenetre_);
+    fenetre_.Foc->setFocus();
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre_, &fenetre_, fenetre_.Foc), std::vector<QWidget*>{});
+}
+
 TEST_F(FrmPlateauTest, TheSoundButtonShowsTheSoundOption)
 {
     for (int son : {-1, 0}) {
