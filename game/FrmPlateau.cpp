@@ -182,7 +182,7 @@ void FrmPlateau::CmdAide_Click()
 void FrmPlateau::CmdChercheWeb_Click()
 {
     Foc->setFocus();
-    // As the shell's answer: above 32 when the page was handed over.
+    // Above 32 when the desktop took the address, 0 when it refused it.
     RepShell = QDesktopServices::openUrl(QUrl(AdresseDictionnaireEnLigne())) ? 42 : 0;
 }
 

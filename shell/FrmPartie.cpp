@@ -97,7 +97,7 @@ void FrmPartie::TxtNom_Change()
     const QString texte = TxtNom->text();
     for (const QChar c : texte) {
         if (!caracteresAutorises.contains(c)) {
-            // Setting the text runs this procedure again on the shortened name.
+            // Setting the text runs this handler again on the shortened name.
             TxtNom->setText(sChangeCaractere(texte, QString(c), QString()));
             break;
         }
