@@ -1,6 +1,7 @@
 #include "FrmJetons.h"
 
 #include "CommonGlobals.h"
+#include "FabriqueControles.h"
 #include "FrmBoiteI.h"
 #include "FrmPlateau.h"
 #include "MsgBox.h"
@@ -35,8 +36,7 @@ FrmJetons::FrmJetons(FrmPlateau& plateau)
 void FrmJetons::Montre()
 {
     // The controls of an earlier opening go; the members stay.
-    delete controles_;
-    controles_ = new QWidget(this);
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
     ConstruitControles();
     Relie();
     Form_Load();

@@ -1,6 +1,7 @@
 // The design of the tile-entry dialog: its controls at their places (twips).
 #include "FrmJetons.h"
 
+#include "FabriqueControles.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "Twips.h"
@@ -44,9 +45,9 @@ void FrmJetons::ConstruitControles()
     WindowDrag::Install(controles_);
     Sha1 = Forme(controles_, 3);
     Sha2 = Forme(controles_, 3);
-    Lbl = new QLabel(QStringLiteral("Pour continuer,indiquez les jetons que vous avez piochés"),
-                     controles_);
-    Lbl->setGeometry(Twips::Rect(60, 60, 5925, 315));
+    Lbl = FabriqueControles::Etiquette(
+        controles_, QStringLiteral("Pour continuer,indiquez les jetons que vous avez piochés"),
+        Twips::Rect(60, 60, 5925, 315));
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSizeF(8);
     Lbl->setFont(verdana);
@@ -92,8 +93,8 @@ void FrmJetons::ConstruitChoix()
         ShaJ[k] = new QFrame(controles_);
         ShaJ[k]->setGeometry(Twips::Rect(990 + 600 * (k - 1), 1290, 585, 585));
         ShaJ[k]->setStyleSheet(QStringLiteral("background-color: rgb(128, 128, 128);"));
-        ImgJ[k] = new QLabel(controles_);
-        ImgJ[k]->setGeometry(Twips::Rect(1020 + 600 * (k - 1), 1320, 525, 525));
+        ImgJ[k] = FabriqueControles::Etiquette(controles_, {},
+                                               Twips::Rect(1020 + 600 * (k - 1), 1320, 525, 525));
     }
     ImgMod[0] = QPixmap();
     for (int i = 1; i <= 27; ++i) {

@@ -1,6 +1,7 @@
 #include "FrmJoc.h"
 
 #include "CommonGlobals.h"
+#include "FabriqueControles.h"
 #include "StepTimer.h"
 #include "Twips.h"
 #include "WindowDrag.h"
@@ -30,12 +31,12 @@ void FrmJoc::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
-    ImgFond = new QLabel(this);
-    ImgFond->setGeometry(Twips::Rect(0, 0, 3750, 2025));
-    ImgFond->setPixmap(QPixmap(QStringLiteral(":/pictures/fond_joker.png")));
+    ImgFond = FabriqueControles::Image(this, QStringLiteral(":/pictures/fond_joker.png"),
+                                       Twips::Rect(0, 0, 3750, 2025));
     WindowDrag::Install(ImgFond);
-    Lbl = new QLabel(QStringLiteral("Quelle lettre voulez-vous attribuer au joker ?"), this);
-    Lbl->setGeometry(Twips::Rect(660, 300, 2235, 555));
+    Lbl = FabriqueControles::Etiquette(
+        this, QStringLiteral("Quelle lettre voulez-vous attribuer au joker ?"),
+        Twips::Rect(660, 300, 2235, 555));
     Lbl->setWordWrap(true);
     WindowDrag::Install(Lbl);
     TxtJok = new QLineEdit(this);
@@ -46,9 +47,8 @@ void FrmJoc::ConstruitControles()
     grande.setBold(true);
     grande.setPointSize(12);
     TxtJok->setFont(grande);
-    Image1 = new QLabel(this);
-    Image1->setGeometry(Twips::Rect(540, 960, 525, 570));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/image_joker.png")));
+    Image1 = FabriqueControles::Image(this, QStringLiteral(":/pictures/image_joker.png"),
+                                      Twips::Rect(540, 960, 525, 570));
     TimQuit = new StepTimer(this);
     setFocusProxy(TxtJok);
 }

@@ -266,6 +266,8 @@ TEST_F(FrmJetonsTest, OnlyItsOwnButtonsEndTheDialog)
         QTest::mouseClick(d.CmdInfo, Qt::LeftButton);
         EXPECT_EQ(NumInfo, 10);
         EXPECT_TRUE(d.isVisible()) << "the information page leaves the dialog open";
+        EXPECT_EQ(d.focusWidget(), d.Foc) << "the focus is parked out of sight";
+        EXPECT_EQ(AtteintsHorsDeVue(d, &d, d.Foc, 40), std::vector<QWidget*>{});
         ReponseFrmJetons::Clique(d, QStringLiteral("EAU"));
         ReponseFrmJetons::Valide(d);
     });
