@@ -1,8 +1,5 @@
-#include "Fenetres.h"
-#include "Frm11Dem.h"
-#include "FrmPartie.h"
-#include "FrmPlateau.h"
 #include "ProgramEnd.h"
+#include "Programme.h"
 
 #include <QApplication>
 
@@ -12,14 +9,8 @@ int main(int argc, char* argv[])
     // The program ends when a window says so, not when its last visible window closes: between
     // two windows none may be visible.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The windows that live for the run, and the ways from one to the other.
-    FrmPlateau plateau;
-    FrmPartie partie;
-    Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
-    Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
-    Frm11Dem demarrage;
-    demarrage.Load();
-    if (ProgramEnd::Requested())
+    Programme programme;
+    if (!programme.Demarre())
         return ProgramEnd::ExitCode();
     return QApplication::exec();
 }
