@@ -12,6 +12,7 @@
 
 class ClsExpressions;
 class ClsPlateau;
+class FrmBoiteD;
 class Ligne;
 class PictureBox;
 class PictureButton;
@@ -73,7 +74,8 @@ public:
     // Enters the next rack through the tile-entry dialog; sets PiocheVide when the pool is empty.
     void SubNouveauTirage();
 
-    // Start of a game, search and display of the best move, the marker (FrmPlateauSolution.cpp).
+    // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
+    // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).
     void CmdNew_Click();
     void CmdSolution_Click();
     void SubActiveReglette();
@@ -227,4 +229,9 @@ private:
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load
+
+    // Search and display of the best move (FrmPlateauSolution.cpp).
+    void RelieSolution();
+    // Fills the result box with the best move, places the marker; returns the summary.
+    QString AfficheSolution(FrmBoiteD& boite);
 };
