@@ -46,7 +46,12 @@ class Filtre : public QObject
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        return blocs > 0 && event->spontaneous() && EstSaisie(event->type());
+        if (blocs == 0 || !event->spontaneous() || !EstSaisie(event->type()))
+            return false;
+        // A close request left accepted would still close the window.
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        return true;
     }
 };
 

@@ -3,9 +3,10 @@
 // While an object of this class lives, no user input reaches any window of the program: the
 // engine host's event processing leaves the window system's mouse, key and close requests
 // queued, and user input that reaches the event loop by another road (posted events) is
-// dropped. Program code still closes, clicks and types as it likes (its events are not
-// spontaneous); timers, painting and posted calls run. Blocks nest. A message box lifts the
-// block while it is open, so that the user can answer it.
+// dropped. Program code still clicks and types as it likes (its events are not spontaneous),
+// but closing a window goes through the window system and is held back too; timers, painting
+// and posted calls run. Blocks nest. A message box lifts the block while it is open, so that the
+// user can answer it.
 class UserInputBlock
 {
 public:
