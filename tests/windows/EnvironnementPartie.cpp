@@ -34,6 +34,7 @@ VueBoiteD EnvironnementPartie::Cherche(const std::function<void(FrmBoiteD&)>& da
             return;
         ++vue.ouvertures;
         vue.titre = boite->windowTitle();
+        vue.coin = boite->pos();
         vue.resultats = boite->Lbl[1]->isVisible() && boite->Sha1->isVisible();
         vue.mot = boite->Lbl[1]->text();
         vue.position = boite->Lbl[3]->text();

@@ -14,6 +14,7 @@ struct VueBoiteD
 {
     int ouvertures = 0;
     QString titre;
+    QPoint coin;            // the box's place on the screen
     bool resultats = false; // the result lines visible
     QString mot, position, points;
     bool messageVisible = false;

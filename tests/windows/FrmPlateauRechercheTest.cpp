@@ -2,6 +2,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementPartie.h"
+#include "Hasard.h"
 #include "HasardDuMoment.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -211,5 +212,9 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheRack)
         EXPECT_EQ(EtapeInfo, c.etape);
         EXPECT_EQ(attente, 0) << "no rack entered, no wait panel";
         EXPECT_FALSE(fenetre.PicWait->isVisible());
+        // Seeded at the start (the test's seed for the time of day); no draw since.
+        const double tirage = TireHasard();
+        SemeHasard(3);
+        EXPECT_EQ(tirage, TireHasard());
     }
 }

@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "Sonde.h"
 #include "TirageDeTest.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +87,9 @@ TEST_F(FrmPlateauSolutionTest, ShowsTheBestMoveOfTheRackInTheBoxThenInTheSummary
         const QString sens = vertical ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
         EXPECT_EQ(vue.ouvertures, 1);
         EXPECT_EQ(vue.titre, QStringLiteral("Ardoisine"));
+        // Centred across a 1024 x 768 screen, a quarter of the free height down (twips).
+        EXPECT_EQ(vue.coin, QPoint(Twips::ToPixels((15360 - 323 * 15) / 2.0),
+                                   Twips::ToPixels((11520 - 113 * 15) / 4.0)));
         EXPECT_TRUE(vue.resultats);
         EXPECT_FALSE(vue.messageVisible);
         EXPECT_EQ(vue.mot, mot);
