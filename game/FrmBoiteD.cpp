@@ -1,5 +1,6 @@
 #include "FrmBoiteD.h"
 
+#include "BackColor.h"
 #include "CommonGlobals.h"
 #include "FrmPlateau.h"
 #include "MousePointer.h"
@@ -33,13 +34,9 @@ void FrmBoiteD::Form_Load()
     move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
     MousePointer::ScreenDefault();
     plateau_.setEnabled(true);
-    QLabel* indic = plateau_.LblIndic;
-    indic->setAutoFillBackground(true);
-    QPalette palette = indic->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
-    indic->setPalette(palette);
-    indic->clear();
+    SetBackColor(plateau_.LblIndic, QColor(192, 192, 192));
+    SetForeColor(plateau_.LblIndic, QApplication::palette().color(QPalette::ButtonText));
+    plateau_.LblIndic->clear();
 }
 
 void FrmBoiteD::SetHeightTwips(int twips)

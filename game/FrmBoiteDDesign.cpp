@@ -1,7 +1,9 @@
 // The design of the result box: its controls at their places (pixels).
 #include "FrmBoiteD.h"
 
+#include "BackColor.h"
 #include "CheckBox.h"
+#include "FabriqueControles.h"
 #include "PictureButton.h"
 
 #include <QFrame>
@@ -12,12 +14,9 @@ namespace {
 QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone,
                   Qt::Alignment alignement, const QColor& encre = Qt::black)
 {
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(zone);
-    etiquette->setAlignment(alignement | Qt::AlignTop);
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, encre);
-    etiquette->setPalette(palette);
+    QLabel* etiquette =
+        FabriqueControles::Etiquette(parent, texte, zone, alignement | Qt::AlignTop);
+    SetForeColor(etiquette, encre);
     return etiquette;
 }
 } // namespace

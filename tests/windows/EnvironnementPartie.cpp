@@ -1,8 +1,9 @@
 #include "EnvironnementPartie.h"
 
-#include "../../bench/ListesMots.h"
 #include "CheckBox.h"
 #include "ClsPlateau.h"
+#include "EngineGlobals.h"
+#include "ListesMots.h"
 #include "PictureButton.h"
 #include "QtEngineHost.h"
 #include "Sonde.h"
@@ -14,11 +15,7 @@ void EnvironnementPartie::SetUp()
 {
     EnvironnementJeu::SetUp();
     QtEngineHost::Program();
-    const std::string dossier = std::string(ARDOISINE_SOURCE_DIR) + "/resources";
-    ASSERT_TRUE(ChargeListesMots(dossier + "/wordlists"));
-    std::string definitions;
-    ASSERT_TRUE(::LitFichier(dossier + "/definitions/m23.txt", definitions));
-    M23 = DecoupeDefinitions(definitions);
+    ASSERT_TRUE(ChargeListesMots());
     Affiche(fenetre_);
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     NbSensCoup = 0;

@@ -67,10 +67,12 @@ TEST_F(FrmPlateauMarqueurTest, TheMarkerStandsOnTheSquareAndTheGuideLinesStopAtI
         EXPECT_EQ(fenetre_.LinVx->isVisible(), c.verticale);
         EXPECT_EQ(fenetre_.LinVy->isVisible(), c.horizontale);
         const int x = 36 * (c.colonne.toInt() - 1), y = 36 * (c.ligne.at(0).unicode() - 'A');
-        if (c.verticale)
+        if (c.verticale) {
             EXPECT_EQ(fenetre_.LinVx->Points(), QLine(x + 19, 5, x + 19, y));
-        if (c.horizontale)
+        }
+        if (c.horizontale) {
             EXPECT_EQ(fenetre_.LinVy->Points(), QLine(5, y + 19, x, y + 19));
+        }
     }
 }
 

@@ -201,12 +201,12 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
         const bool grande = !c.definition.isEmpty();
         EXPECT_EQ(vue.definitionVisible, grande);
         EXPECT_EQ(vue.caseVisible, grande);
-        if (grande)
+        if (grande) {
             EXPECT_EQ(vue.definition, c.definition);
-        if (grande)
             EXPECT_EQ(vue.hauteur, 204) << "3060 twips, frame included";
-        else
+        } else {
             EXPECT_EQ(vue.client, QSize(323, 113)) << "the design size";
+        }
         EXPECT_EQ(vue.hautFermer, grande ? 140 : 84);
     }
 }
