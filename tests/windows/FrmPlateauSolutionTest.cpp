@@ -189,6 +189,7 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
         {QStringLiteral("zut"), 1, QStringLiteral("ZUT"), zut},
         {QStringLiteral("zut"), 0, QStringLiteral("ZUT"), {}},
         {QStringLiteral("chat"), 1, QStringLiteral("CHAT"), {}},
+        {QStringLiteral("z?t"), 1, QStringLiteral("ZUT"), zut}, // zuT: looked up in upper case
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.tags.toStdString() + " " + std::to_string(c.option));
