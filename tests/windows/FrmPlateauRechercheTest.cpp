@@ -6,6 +6,7 @@
 #include "HasardDuMoment.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ReponseFrmJetons.h"
 #include "Sonde.h"
 #include "StepTimer.h"
 #include "TirageDeTest.h"
@@ -139,23 +140,22 @@ TEST_F(FrmPlateauRechercheTest, ThePauseFollowsTheSearchesOfTheFirstTwoRacksOnly
     }
 }
 
-TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheRack)
+TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnteredRack)
 {
-    // The rack entry is not part of this window's start yet: the rack stays empty, so the
-    // search finds nothing.
     const struct
     {
+        QString tirage; // entered in the tile-entry dialog
         int duree;
         QString messages;
         uint8_t etape;
-        int numInfo;
+        int numInfo; // after the start
     } cas[] = {
-        {-1, QStringLiteral("Oui"), 3, 4},
-        {0, QStringLiteral("Oui"), 2, 0},
-        {-1, QStringLiteral("Non"), 3, 0},
+        {QStringLiteral("chatons"), -1, QStringLiteral("Oui"), 3, 4},
+        {QStringLiteral("maisons"), 0, QStringLiteral("Oui"), 2, 4},  // page 3, then page 4
+        {QStringLiteral("kwxyzqj"), -1, QStringLiteral("Non"), 3, 0}, // no placement
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.messages.toStdString() + std::to_string(c.etape));
+        SCOPED_TRACE(c.tirage.toStdString());
         FrmPlateau fenetre;
         Affiche(fenetre);
         OptDuree = c.duree;
@@ -170,12 +170,11 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheRack)
         NbSensCoup = 12;
         fenetre.TxtHisto->setPlainText(QStringLiteral("H8 mot 10"));
         fenetre.LblPtsJoueur->setText(QStringLiteral("120"));
-        PoseTirage(fenetre, QStringLiteral("ab"));
+        PoseTirage(fenetre, QStringLiteral("abcdefg"));
         fenetre.PicWait->hide();
         for (PictureBox* jeton : fenetre.PicGamer)
             jeton->setEnabled(false);
-        int attente = 0;
-        const Sonde sonde([&] { attente += fenetre.PicWait->isVisible(); });
+        ReponseFrmJetons::Repond(c.tirage);
         const VueBoiteD vue =
             Cherche({}, [&] { QTest::mouseClick(fenetre.CmdNew, Qt::LeftButton); });
 
@@ -192,29 +191,42 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheRack)
         EXPECT_EQ(fenetre.PartieArretee, 0);
         EXPECT_EQ(fenetre.ChronoDemande, c.duree != 0 ? 1 : 0);
         EXPECT_EQ(fenetre.LblPtsJoueur->text(), QStringLiteral("0"));
+        // The rack holds the entered tiles only, every tile ready to be dragged.
         for (int k = 0; k < 7; ++k) {
-            EXPECT_EQ(fenetre.PicGamer[k]->Tag, QString()) << k;
+            const QString tag = c.tirage.mid(k, 1);
+            EXPECT_EQ(fenetre.PicGamer[k]->Tag, tag) << k;
             EXPECT_TRUE(fenetre.PicGamer[k]->isEnabled()) << k;
-            EXPECT_EQ(fenetre.Reglette[k].Lettre, QString()) << k;
-            EXPECT_EQ(fenetre.Reglette[k].Pion, -1) << k;
+            EXPECT_EQ(fenetre.Reglette[k].Lettre, tag) << k;
+            EXPECT_EQ(fenetre.Reglette[k].Pion, tag.isEmpty() ? -1 : k) << k;
         }
         ASSERT_NE(fenetre.MonPlateau, nullptr);
         EXPECT_TRUE(fenetre.MonPlateau->SubWordFirst());
-        EXPECT_EQ(NbSensCoup, 0);
         EXPECT_TRUE(fenetre.LblLetReste->isVisible());
         EXPECT_TRUE(fenetre.LblLTitre->isVisible());
-        EXPECT_EQ(vue.ouvertures, 1);
-        EXPECT_EQ(vue.message, QStringLiteral("Pas de solution possible."));
-        EXPECT_EQ(fenetre.NbCoupsTrouves, 0);
-        EXPECT_EQ(fenetre.TimCligno->Interval(), 0) << "no blink without a placement";
         EXPECT_TRUE(fenetre.isEnabled());
-        EXPECT_EQ(NumInfo, c.numInfo) << "the page on laying the suggested word";
-        EXPECT_EQ(EtapeInfo, c.etape);
-        EXPECT_EQ(attente, 0) << "no rack entered, no wait panel";
         EXPECT_FALSE(fenetre.PicWait->isVisible());
-        // Seeded at the start (the test's seed for the time of day); no draw since.
-        const double tirage = TireHasard();
+        EXPECT_EQ(NumInfo, c.numInfo) << "the page on laying the suggested word";
+        EXPECT_EQ(EtapeInfo, 3);
+
+        // The search of the first rack, on the empty board, seeded by the test's time of day.
+        ClsPlateau reference;
         SemeHasard(3);
-        EXPECT_EQ(tirage, TireHasard());
+        NbSensCoup = 0;
+        const int32_t nb = reference.TrouveSolution(c.tirage.toStdString());
+        EXPECT_EQ(fenetre.NbCoupsTrouves, nb);
+        EXPECT_EQ(vue.ouvertures, 1);
+        EXPECT_EQ(nb == 0, c.tirage == u"kwxyzqj") << "the last rack only has no placement";
+        if (nb == 0) {
+            EXPECT_EQ(vue.message, QStringLiteral("Pas de solution possible."));
+            EXPECT_EQ(fenetre.TimCligno->Interval(), 0) << "no blink without a placement";
+            continue;
+        }
+        const ClsWord meilleur = *reference.SubSortie(5);
+        EXPECT_EQ(vue.mot, QString::fromStdString(meilleur.Express()).toUpper());
+        EXPECT_EQ(vue.points, QString::number(meilleur.CountP()));
+        EXPECT_TRUE(fenetre.LblIndic->text().startsWith(QStringLiteral("Solution: ") + vue.mot));
+        EXPECT_EQ(fenetre.TimCligno->Interval(), 400) << "the marker blinks";
+        EXPECT_EQ(fenetre.Cligno, 0);
+        EXPECT_TRUE(fenetre.ImgXY->isVisible());
     }
 }
