@@ -46,6 +46,12 @@ void FrmMail::ConstruitControles()
                                       "\" Envoyer le message \"."),
                        Twips::Rect(180, 420, 5595, 195));
     ConstruitChamps();
+    // The long lines and the address in a smaller type, to fit their labels.
+    for (QLabel* etiquette : {Lbl[5], Lbl[6], Lbl[2]}) {
+        QFont petite = etiquette->font();
+        petite.setPointSizeF(7);
+        etiquette->setFont(petite);
+    }
     Image2 = FabriqueControles::Image(Fra2, QStringLiteral(":/pictures/logo_mail.png"),
                                       Twips::Rect(4800, 1020, 720, 720));
 
