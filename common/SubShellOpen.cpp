@@ -9,7 +9,7 @@ void SubShellOpen(const QString& Cible)
 {
     if (Cible.isEmpty())
         return;
-    QUrl adresse(Cible, QUrl::StrictMode);
+    QUrl adresse(Cible);
     if (!adresse.isValid() || adresse.scheme().isEmpty())
         adresse = QUrl::fromLocalFile(QDir::current().absoluteFilePath(Cible));
     Bureau::Ouvre(adresse);

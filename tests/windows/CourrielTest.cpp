@@ -84,6 +84,8 @@ TEST_F(CourrielTest, TheRequestListsTheRecipientsThenTheEncodedSubjectAndBody)
          QStringLiteral("Objet été"),
          QStringLiteral("é\r\nà"),
          QStringLiteral("mailto:?to=un@x.org&Subject=Objet%20%E9t%E9&Body=%E9%0D%0A%E0")},
+        // An accented address stays an address (the desktop encodes it in UTF-8).
+        {QStringLiteral("zoé@x.org"), {}, {}, {}, {}, QStringLiteral("mailto:?to=zo%C3%A9@x.org")},
         // No recipient list: nothing, whatever the rest.
         {{},
          QStringLiteral("c@x.org"),

@@ -73,6 +73,7 @@ TEST_F(FrmAboutTest, TheBoxShowsTheVersionTheNoticesAndTheTermsOfUse)
     EXPECT_TRUE(about_.CmdSite->isVisible());
     EXPECT_FALSE(about_.CmdMail->isVisible()) << "the Contact button stays hidden";
     EXPECT_EQ(about_.size(), QSize(339, 383)) << "the border rectangle and 210 twips";
+    EXPECT_TRUE(AtteintsHorsDeVue(about_, &about_, about_.Foc).empty());
     QTest::mouseClick(about_.CmdFerme, Qt::LeftButton);
 
     // Without the document the box opens all the same, its text box empty.
