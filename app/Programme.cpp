@@ -7,12 +7,14 @@ Programme::Programme()
 {
     Fenetres::SetChargeurFrmPartie([this] { Partie.Load(); });
     Fenetres::SetChargeurFrmPlateau([this] { Plateau.Load(); });
+    Fenetres::SetChargeurFrmAbout([this] { About.Load(); });
 }
 
 Programme::~Programme()
 {
     Fenetres::SetChargeurFrmPartie({});
     Fenetres::SetChargeurFrmPlateau({});
+    Fenetres::SetChargeurFrmAbout({});
 }
 
 bool Programme::Demarre()

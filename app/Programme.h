@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frm11Dem.h"
+#include "FrmAbout.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 
@@ -21,5 +22,6 @@ public:
 
     FrmPlateau Plateau;
     FrmPartie Partie;
+    FrmAbout About{Plateau};
     Frm11Dem Demarrage;
 };
