@@ -13,36 +13,44 @@
 using namespace Pilote;
 
 namespace {
-// The window that came up over `dessous` after a click: modal or not, nullptr after `ms`.
-QWidget* NouvelleFenetre(const QWidget* dessous, int ms = 1500)
+QList<QWidget*> Visibles()
 {
+    QList<QWidget*> visibles;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visibles.push_back(w);
+    return visibles;
+}
+
+// Runs `ouvre` and returns the window it brought up, nullptr when none came within 1.5 s.
+QWidget* FenetreOuverte(const std::function<void()>& ouvre)
+{
+    const QList<QWidget*> avant = Gui([] { return Visibles(); });
+    ouvre();
     QWidget* trouvee = nullptr;
     Attend(
         [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != dessous && w->isVisible() && w->isActiveWindow())
+            for (QWidget* w : Visibles())
+                if (!avant.contains(w))
                     trouvee = w;
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != dessous && modal->isVisible())
-                trouvee = modal;
             return trouvee != nullptr;
         },
-        ms);
+        1500);
     return trouvee;
 }
 
-// Takes the picture of the window opened by `ouvre` over `dessous`, then closes it.
-void CaptureFenetre(const QWidget* dessous, const std::function<void()>& ouvre, const QString& nom,
-                    const QString& absente)
+// Takes the picture of the window that `ouvre` brings up, then closes it ("Fermer" or
+// "Annuler").
+void CaptureFenetre(const std::function<void()>& ouvre, const QString& nom, const QString& absente)
 {
-    ouvre();
-    QWidget* fenetre = NouvelleFenetre(dessous);
+    QWidget* fenetre = FenetreOuverte(ouvre);
     if (!fenetre) {
         Captures::Saute(nom, absente);
         return;
     }
     Gui([&] { Captures::Prend(fenetre, nom); });
-    CliqueBouton(fenetre, QStringLiteral("Fermer"));
+    if (!CliqueBouton(fenetre, QStringLiteral("Fermer")))
+        CliqueBouton(fenetre, QStringLiteral("Annuler"));
     Attend([&] { return !fenetre->isVisible(); }, 2000);
 }
 } // namespace
@@ -52,7 +60,6 @@ void Joueur::CaptureInformation(QDialog* jetons)
     if (!Captures::Actives())
         return;
     CaptureFenetre(
-        jetons,
         [&] {
             Clique(Gui(
                 [&] { return static_cast<QWidget*>(static_cast<FrmJetons*>(jetons)->CmdInfo); }));
@@ -74,8 +81,8 @@ void Joueur::CaptureOutils()
     else
         Captures::Saute(QStringLiteral("12-verification-mot"), QStringLiteral("no word check yet"));
     // The about box, and the e-mail form behind its hidden "Contact" button.
-    Clique(Gui([&] { return static_cast<QWidget*>(jeu.CmdAbout); }));
-    QWidget* apropos = NouvelleFenetre(&jeu);
+    QWidget* apropos =
+        FenetreOuverte([&] { Clique(Gui([&] { return static_cast<QWidget*>(jeu.CmdAbout); })); });
     if (!apropos) {
         Captures::Saute(QStringLiteral("13-a-propos"), QStringLiteral("no about box yet"));
         Captures::Saute(QStringLiteral("14-courriel"), QStringLiteral("no about box yet"));
@@ -83,7 +90,6 @@ void Joueur::CaptureOutils()
     }
     Gui([&] { Captures::Prend(apropos, QStringLiteral("13-a-propos")); });
     CaptureFenetre(
-        apropos,
         [&] {
             Lance([apropos] {
                 for (QAbstractButton* b : apropos->findChildren<QAbstractButton*>())

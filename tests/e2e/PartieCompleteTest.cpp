@@ -88,14 +88,17 @@ TEST(PartieEntiere, FromStartUpToTheBestGamesList)
     JoueLeProgramme([&](Joueur& joueur) {
         ASSERT_TRUE(joueur.Demarre(true, true));
         ASSERT_TRUE(joueur.RemplitNouvellePartie(nomPartie));
-        ASSERT_TRUE(joueur.DebuteLaPartie());
-        while (joueur.JoueUnTour() && joueur.Tours() < 60) {
+        bool enCours = joueur.DebuteLaPartie();
+        while (enCours && joueur.Tours() < 60)
+            enCours = joueur.JoueUnTour();
+        const bool finie = !testing::Test::HasFailure() && joueur.Tours() < 60;
+        if (finie) {
+            EXPECT_TRUE(joueur.AutreMotPose());
+            EXPECT_TRUE(joueur.JokerPose());
+            score = joueur.TermineLaPartie(nomPartie);
         }
-        ASSERT_FALSE(testing::Test::HasFailure()) << "after " << joueur.Tours() << " moves";
-        EXPECT_TRUE(joueur.AutreMotPose());
-        EXPECT_TRUE(joueur.JokerPose());
-        score = joueur.TermineLaPartie(nomPartie);
         joueur.CaptureOutils();
+        ASSERT_TRUE(finie) << "the game stopped after " << joueur.Tours() << " moves";
         Quitte(joueur);
     });
     EXPECT_FALSE(score.isEmpty());
