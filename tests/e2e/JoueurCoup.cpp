@@ -184,7 +184,9 @@ bool Joueur::GlisseTuile(int tuile, int colonne, int ligne, QChar lettre)
     if (reglette_[tuile] == u'?') {
         auto* joker = static_cast<FrmJoc*>(AttendModal("FrmJoc", 5000));
         if (!joker) {
-            ADD_FAILURE() << "no joker-letter dialog";
+            const QPoint ici = Gui([&] { return image->pos(); });
+            ADD_FAILURE() << "no joker-letter dialog; the joker lies at " << ici.x() << ","
+                          << ici.y();
             return false;
         }
         Lance([joker, lettre] { ReponseFrmJoc::Tape(*joker, QString(lettre).toLower()); });
