@@ -1,6 +1,8 @@
 // Every move of every committed benchmark position, in the order the search stores them,
-// against the list written once by the plain, step-by-step search. Any faster inner structure
-// must leave this list unchanged: the order decides between moves of equal score.
+// against the reference list. Any faster inner structure must leave this list unchanged: the
+// order decides between moves of equal score. When the moves found change on purpose (a mended
+// generator, other word lists), the list is written again, from the source folder, with
+//     build/bench/bestmove --all bench/positions200.txt > tests/engine/data/positions200-all.txt
 #include "../../bench/PositionsBench.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
