@@ -1,9 +1,10 @@
 // The search's best move against a slow search that tries every placement, on the committed
 // benchmark positions and on positions of other games: the best score must be the same.
-#include "../../bench/PositionsBench.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "ListesMots.h"
+#include "PositionsBench.h"
 #include "RechercheExhaustive.h"
 #include "RecordingHost.h"
 
@@ -23,7 +24,7 @@ const std::string Source = ARDOISINE_SOURCE_DIR;
 std::vector<std::string> MotsDesListes()
 {
     std::vector<std::string> mots;
-    const std::string dossier = Source + "/resources/wordlists/";
+    const std::string dossier = DossierListesDuSource() + "/";
     std::vector<std::string> fichiers = {"mots02a09.txt"};
     for (int n = 10; n <= 15; ++n)
         fichiers.push_back("mots" + std::to_string(n) + ".txt");
@@ -33,7 +34,8 @@ std::vector<std::string> MotsDesListes()
         std::istringstream lignes(texte);
         std::string ligne;
         while (std::getline(lignes, ligne)) {
-            ligne = SansFinDeLigne(ligne);
+            while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n'))
+                ligne.pop_back();
             if (ligne.size() >= 2 &&
                 ligne.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos)
                 mots.push_back(ligne);

@@ -1,12 +1,12 @@
 // Every move of every committed benchmark position, in the order the search stores them,
 // against the reference list. Any faster inner structure must leave this list unchanged: the
 // order decides between moves of equal score. When the moves found change on purpose (a mended
-// generator, other word lists), the list is written again, from the source folder, with
-//     build/bench/bestmove --all bench/positions200.txt > tests/engine/data/positions200-all.txt
-#include "../../bench/PositionsBench.h"
+// generator, other word lists), the list is recorded again with
+//     cmake --build build --target record_golden_moves
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "PositionsBench.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,11 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
     }
 }
 
-TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
+class GoldenListTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -80,7 +84,6 @@ TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
     EXPECT_TRUE(erreur.empty()) << erreur;
     EXPECT_EQ(i, blocs.size());
     EXPECT_EQ(differentes, 0);
-    ResetEngineGlobals();
 }
 
 } // namespace
