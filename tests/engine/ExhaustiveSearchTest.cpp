@@ -123,6 +123,7 @@ TEST_F(ExhaustiveSearchTest, TheCommittedPositionsGetTheBestScore)
 
 TEST_F(ExhaustiveSearchTest, PositionsOfOtherGamesGetTheBestScore)
 {
+    // Made by genpositions --seed 77 --count 300 --min-jokers 45 --min-two-jokers 12.
     EXPECT_EQ(Compare(Source + "/tests/engine/data/positions-seed77.txt"), 300);
 }
 
