@@ -219,8 +219,10 @@ void FrmPlateau::ConstruitDefinition()
     Lbl[3] = Etiquette(PicDef,
                        QStringLiteral("Ne pas afficher la définition des mots de 2 et 3 lettres"),
                        Twips::Rect(360, 495, 3345, 195));
+    // The caption holds on its one line in a narrow face of the small font.
     QFont petite = Lbl[3]->font();
     petite.setPointSizeF(6.5);
+    petite.setStretch(QFont::Condensed);
     Lbl[3]->setFont(petite);
     PicDef->hide();
 }
@@ -272,6 +274,10 @@ void FrmPlateau::ConstruitHistorique()
     TxtHisto->setGeometry(580, 392, 248, 114);
     TxtHisto->setReadOnly(true);
     TxtHisto->setFocusPolicy(Qt::ClickFocus);
+    // A fixed-pitch font, so that the columns of the history lines align.
+    QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixe.setPixelSize(11);
+    TxtHisto->setFont(fixe);
 }
 
 void FrmPlateau::ConstruitVerification()

@@ -30,6 +30,21 @@ QWidget* Fenetre(const char* classe)
     return nullptr;
 }
 
+// The first line of the best-games list `liste`, once the list has read its file.
+QString PremiereLigne(QWidget* liste)
+{
+    QString ligne;
+    Attend(
+        [&] {
+            auto* lignes = liste->findChild<QListWidget*>();
+            if (lignes && lignes->count() > 0)
+                ligne = lignes->item(0)->text();
+            return !ligne.isEmpty();
+        },
+        3000);
+    return ligne;
+}
+
 // Answers the next message box with the button `bouton`; `attendu` is part of its text.
 bool RepondMessage(const QString& attendu, const QString& bouton)
 {
@@ -141,12 +156,12 @@ QString Joueur::TermineLaPartie(const QString& nom)
         ADD_FAILURE() << "no best-games list after the recording";
         return score;
     }
+    // The new line, first of the list, is selected once the list has scrolled to it.
+    const QString ligne = PremiereLigne(liste);
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("001  ") + score + u' ') && ligne.contains(nom))
+        << ligne.toStdString();
+    EXPECT_TRUE(Attend([&] { return liste->findChild<QListWidget*>()->currentRow() == 0; }, 2000));
     Gui([&] { Captures::Prend(liste, QStringLiteral("11-meilleures-parties")); });
-    const QString ligne = Gui([&] {
-        auto* lignes = liste->findChild<QListWidget*>();
-        return lignes && lignes->count() > 0 ? lignes->item(0)->text() : QString();
-    });
-    EXPECT_TRUE(ligne.startsWith(score) && ligne.contains(nom)) << ligne.toStdString();
     CliqueBouton(liste, QStringLiteral("Fermer"));
     EXPECT_TRUE(Attend([&] { return !liste->isVisible() && jeu.isEnabled(); }));
     return score;
@@ -161,11 +176,8 @@ bool Joueur::VerifieMeilleurePartie(const QString& nom, const QString& score)
         ADD_FAILURE() << "no best-games list";
         return false;
     }
-    const QString ligne = Gui([&] {
-        auto* lignes = liste->findChild<QListWidget*>();
-        return lignes && lignes->count() > 0 ? lignes->item(0)->text() : QString();
-    });
-    EXPECT_TRUE(ligne.startsWith(score + QStringLiteral(" ")) && ligne.contains(nom))
+    const QString ligne = PremiereLigne(liste);
+    EXPECT_TRUE(ligne.startsWith(QStringLiteral("001  ") + score + u' ') && ligne.contains(nom))
         << ligne.toStdString();
     CliqueBouton(liste, QStringLiteral("Fermer"));
     return Attend([&] { return !liste->isVisible() && jeu.isEnabled(); });

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <gtest/gtest.h>
+
 using namespace Pilote;
 
 namespace {
@@ -40,7 +42,7 @@ QWidget* FenetreOuverte(const std::function<void()>& ouvre)
 }
 
 // Takes the picture of the window that `ouvre` brings up, then closes it ("Fermer" or
-// "Annuler").
+// "Annuler", as often as it has pages).
 void CaptureFenetre(const std::function<void()>& ouvre, const QString& nom, const QString& absente)
 {
     QWidget* fenetre = FenetreOuverte(ouvre);
@@ -49,9 +51,14 @@ void CaptureFenetre(const std::function<void()>& ouvre, const QString& nom, cons
         return;
     }
     Gui([&] { Captures::Prend(fenetre, nom); });
-    if (!CliqueBouton(fenetre, QStringLiteral("Fermer")))
-        CliqueBouton(fenetre, QStringLiteral("Annuler"));
-    Attend([&] { return !fenetre->isVisible(); }, 2000);
+    // A box of several pages goes to the next one at each "Fermer".
+    for (int page = 0; page < 4; ++page) {
+        if (!CliqueBouton(fenetre, QStringLiteral("Fermer")))
+            CliqueBouton(fenetre, QStringLiteral("Annuler"));
+        if (Attend([&] { return !fenetre->isVisible(); }, 1000))
+            return;
+    }
+    ADD_FAILURE() << nom.toStdString() << ": the window does not close";
 }
 } // namespace
 

@@ -119,6 +119,14 @@ TEST_F(FrmPlateauTest, TheKeyboardReachesNoControlOutOfSight)
     EXPECT_EQ(AtteintsHorsDeVue(fenetre_, &fenetre_, fenetre_.Foc), std::vector<QWidget*>{});
 }
 
+TEST_F(FrmPlateauTest, HistoryColumnsAlignAndTheDefinitionPanelShowsItsWholeCaption)
+{
+    Affiche(fenetre_);
+    EXPECT_TRUE(QFontInfo(fenetre_.TxtHisto->font()).fixedPitch());
+    const QLabel* legende = fenetre_.Lbl[3];
+    EXPECT_LE(legende->fontMetrics().horizontalAdvance(legende->text()), legende->width());
+}
+
 TEST_F(FrmPlateauTest, TheSoundButtonShowsTheSoundOption)
 {
     for (int son : {-1, 0}) {
