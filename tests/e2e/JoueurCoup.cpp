@@ -179,7 +179,7 @@ bool Joueur::GlisseTuile(int tuile, int colonne, int ligne, QChar lettre)
     PictureBox* image = Gui([&] { return jeu.PicGamer[static_cast<size_t>(tuile)]; });
     const QPoint origine = Gui([&] { return image->parentWidget()->mapTo(&jeu, QPoint(0, 0)); });
     const QPoint depart = origine + Gui([&] { return image->pos(); }) + prise;
-    Glisse(&jeu, depart, origine + Case(colonne, ligne) + prise);
+    Glisse(&jeu, image, depart, origine + Case(colonne, ligne) + prise);
     posee_[static_cast<size_t>(tuile)] = true;
     if (reglette_[tuile] == u'?') {
         auto* joker = static_cast<FrmJoc*>(AttendModal("FrmJoc", 5000));

@@ -132,18 +132,21 @@ void Curseur(QWidget* fenetre, QPoint point)
 }
 } // namespace
 
-void Glisse(QPointer<QWidget> fenetre, QPoint depart, QPoint arrivee)
+void Glisse(QPointer<QWidget> fenetre, QPointer<QWidget> objet, QPoint depart, QPoint arrivee)
 {
+    // Where the cursor holds the object, from its corner.
+    const QPoint prise = depart - Gui([&] { return objet->mapTo(fenetre, QPoint(0, 0)); });
     Gui([&] {
         Curseur(fenetre, depart);
         QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, depart);
     });
-    Pause(15);
     constexpr int pas = 3;
     for (int i = 1; i <= pas; ++i) {
-        Gui([&] { Curseur(fenetre, depart + (arrivee - depart) * i / pas); });
         Pause(15);
+        Gui([&] { Curseur(fenetre, depart + (arrivee - depart) * i / pas); });
     }
+    // Released once the object stands under the cursor, as a person sees it.
+    Attend([&] { return objet && objet->mapTo(fenetre, QPoint(0, 0)) + prise == arrivee; }, 2000);
     // The release may open the joker-letter dialog.
     Lance([fenetre, arrivee] {
         if (!fenetre)

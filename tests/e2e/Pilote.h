@@ -55,7 +55,7 @@ void Touche(QPointer<QWidget> controle, Qt::Key touche,
             Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
 // Clicks the visible button of `fenetre` whose caption is `texte`; false when there is none.
 bool CliqueBouton(QPointer<QWidget> fenetre, const QString& texte);
-// Drags with the left button from `depart` to `arrivee` (points of `fenetre`'s client area):
-// press, a few moves of the cursor with a pause after each, release.
-void Glisse(QPointer<QWidget> fenetre, QPoint depart, QPoint arrivee);
+// Drags `objet` with the left button from `depart` to `arrivee` (points of `fenetre`'s client
+// area): press, a few moves of the cursor, and the release once the object has followed.
+void Glisse(QPointer<QWidget> fenetre, QPointer<QWidget> objet, QPoint depart, QPoint arrivee);
 } // namespace Pilote
