@@ -2,6 +2,7 @@
 
 #include "ClsExpressions.h"
 #include "ClsWord.h"
+#include "ScoreRangee.h"
 
 #include <array>
 #include <cstdint>
@@ -173,4 +174,7 @@ private:
     std::string rackCandidats_;
     std::string cleCandidats_;
     std::string motRangee_; // the row word being tested
+    std::string jokersRangee_;
+    std::string motJoue_;
+    ScoreRangee scoreRangee_; // scoring along the row being filled
 };

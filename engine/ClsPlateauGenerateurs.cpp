@@ -7,6 +7,7 @@
 #include "EngineHost.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 std::string PlaceHorizontale(int ligne, int colonne)
@@ -204,6 +205,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
+    scoreRangee_.Prepare(Grille, Bonus, r);
 
     std::string motif;
     for (int s = g.D; s <= x;) {
@@ -259,6 +261,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
 {
     EngineHost& host = Host();
     const std::string place = PlaceHorizontale(g.r, s);
+    const std::string placeDuCoup = PlaceDuCoup(place, Tourne);
     const Candidats& candidats = CandidatsDuMotif(motif, Rack, &g.permises[s]);
     std::string& Mot2 = motRangee_;
     for (size_t k = 0; k < candidats.mots.size(); ++k) {
@@ -275,9 +278,26 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
         // A candidate without letters after it is a word of the tree already.
         if (static_cast<int>(Mot2.size()) > longueur && !MesExpressions.SubWordIsTrue(Mot2, 0))
             continue;
-        Mot2.append(resultat, static_cast<size_t>(longueur));
         EnMinuscules(Mot2);
-        StockeCoup(SubScoreH(Mot2, place, Tourne), Tourne);
+        // The joker note: " (XY)" after the word.
+        std::string_view jokers;
+        if (resultat.size() > static_cast<size_t>(longueur) + 3)
+            jokers =
+                std::string_view(resultat).substr(longueur + 2, resultat.size() - longueur - 3);
+        jokersRangee_.assign(jokers);
+        EnMinuscules(jokersRangee_);
+        ClsWord w;
+        int points = 0;
+        if (scoreRangee_.Score(Mot2, jokersRangee_, s, motJoue_, points)) {
+            w.Express(motJoue_);
+            w.CountP(points);
+            w.Place(placeDuCoup);
+        } else {
+            Mot2.append(resultat, static_cast<size_t>(longueur));
+            EnMinuscules(Mot2);
+            w = SubScoreH(Mot2, place, Tourne);
+        }
+        StockeCoup(std::move(w), Tourne);
     }
 }
 
