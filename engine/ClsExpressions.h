@@ -69,12 +69,16 @@ private:
     // its first fixed letter.
     struct Frontiere
     {
+        static constexpr size_t Largeur = 15; // longest opening kept
+
         int32_t noeud;     // node below the letters laid
         int32_t avant;     // results the walk had stored by then
         uint32_t utilises; // rack positions in use, bit i for position i
         uint32_t restants; // rack tiles left
-        std::string mot;   // the letters laid
-        std::string jokers;
+        uint8_t longueur;  // the letters laid, and the letters their jokers play
+        uint8_t nbJokers;
+        char mot[Largeur];
+        char jokers[Largeur];
     };
     // The walk over the opening free squares: its results, and its frontiers in walk order.
     struct Prefixe

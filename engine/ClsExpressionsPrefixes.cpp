@@ -18,8 +18,17 @@ void ClsExpressions::EnregistreFrontiere(int32_t noeud)
     uint32_t utilises = 0;
     for (size_t i = 0; i < utilise_.size(); ++i)
         utilises |= static_cast<uint32_t>(utilise_[i] != 0) << i;
-    prefixe_->frontieres.push_back(
-        {noeud, NbResultats - 1, utilises, static_cast<uint32_t>(restants_), mot_, JokersEnCours});
+    Frontiere f{noeud,
+                NbResultats - 1,
+                utilises,
+                static_cast<uint32_t>(restants_),
+                static_cast<uint8_t>(mot_.size()),
+                static_cast<uint8_t>(JokersEnCours.size()),
+                {},
+                {}};
+    std::copy(mot_.begin(), mot_.end(), f.mot);
+    std::copy(JokersEnCours.begin(), JokersEnCours.end(), f.jokers);
+    prefixe_->frontieres.push_back(f);
 }
 
 ClsExpressions::Prefixe& ClsExpressions::ParcoursPrefixe(std::string_view rack, int k,
@@ -53,6 +62,10 @@ ClsExpressions::Prefixe& ClsExpressions::ParcoursPrefixe(std::string_view rack, 
 
     // The walk over k squares is the walk over k - 1 squares carried one square further.
     const Prefixe* base = k > 2 ? &ParcoursPrefixe(rack, k - 1, permises) : nullptr;
+    if (base) {
+        prefixe.frontieres.reserve(base->frontieres.size() * 2);
+        prefixe.resultats.reserve(base->resultats.size() * 2);
+    }
     // The k free squares and one fixed square: the walk stops on reaching that square.
     std::string motif(static_cast<size_t>(k), '*');
     motif += 'A';
@@ -135,25 +148,27 @@ void ClsExpressions::Prolonge(Prefixe& prefixe, const Frontiere& f, size_t posit
                               bool joker)
 {
     const char c = static_cast<char>('@' + lettre);
-    mot_.assign(f.mot);
-    mot_ += c;
-    JokersEnCours.assign(f.jokers);
+    Frontiere suite = f;
+    suite.mot[suite.longueur++] = c;
     if (joker)
-        JokersEnCours += c;
+        suite.jokers[suite.nbJokers++] = c;
     if (MonDico->IsWordInNode(f.noeud, lettre)) {
-        std::string resultat = mot_;
-        if (!JokersEnCours.empty()) {
+        std::string resultat(suite.mot, suite.longueur);
+        if (suite.nbJokers > 0) {
             resultat += " (";
-            resultat += JokersEnCours;
+            resultat.append(suite.jokers, suite.nbJokers);
             resultat += ')';
         }
-        GardeResultat(prefixe, std::move(resultat), static_cast<int>(mot_.size()));
+        GardeResultat(prefixe, std::move(resultat), suite.longueur);
     }
     const int32_t fils = MonDico->FindNode(f.noeud, lettre);
-    if (fils != 0)
-        prefixe.frontieres.push_back({fils, static_cast<int32_t>(prefixe.resultats.size()),
-                                      f.utilises | (1u << position), f.restants - 1, mot_,
-                                      JokersEnCours});
+    if (fils != 0) {
+        suite.noeud = fils;
+        suite.avant = static_cast<int32_t>(prefixe.resultats.size());
+        suite.utilises = f.utilises | (1u << position);
+        suite.restants = f.restants - 1;
+        prefixe.frontieres.push_back(suite);
+    }
 }
 
 void ClsExpressions::AjouteResultat(const std::string& resultat)
@@ -186,8 +201,8 @@ void ClsExpressions::Rejoue(const Prefixe& prefixe, int k)
         for (size_t i = 0; i < rack_.size(); ++i)
             utilise_[i] = static_cast<char>((f.utilises >> i) & 1u);
         restants_ = f.restants;
-        mot_ = f.mot;
-        JokersEnCours = f.jokers;
+        mot_.assign(f.mot, f.longueur);
+        JokersEnCours.assign(f.jokers, f.nbJokers);
         int32_t noeud = f.noeud;
         int p = k;
         SubMotif(noeud, p);
@@ -218,7 +233,7 @@ int32_t ClsExpressions::SuivantPartage(std::string_view motif, std::string_view 
     if (k == motif.size() && k > 0)
         --k;
     // Rack positions are kept as bits: a longer rack, or a short opening, is walked on its own.
-    if (k < 2 || rack.size() > 32 || !permises)
+    if (k < 2 || k > Frontiere::Largeur || rack.size() > 32 || !permises)
         return SubSuivant(motif, rack, longMin, permises);
 
     const Prefixe& prefixe = ParcoursPrefixe(rack, static_cast<int>(k), permises);

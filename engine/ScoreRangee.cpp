@@ -3,6 +3,8 @@
 #include "Casse.h"
 #include "EngineGlobals.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int BonusSeptJetons = 50;
 
@@ -66,8 +68,7 @@ int ScoreRangee::Points(const std::string& mot, int x0) const
     return somme * multiplicateur + croises + (nouvelles == 7 ? BonusSeptJetons : 0);
 }
 
-void ScoreRangee::Variantes(std::string& essai, std::string_view jokers, int x0,
-                            std::string& express, int& points) const
+void ScoreRangee::Variantes(std::string& essai, std::string_view jokers, int x0, int& points) const
 {
     // The first joker letter goes in turn on every empty square of the word that shows it, the
     // next one likewise on the squares left; an equal score replaces the one kept.
@@ -75,7 +76,7 @@ void ScoreRangee::Variantes(std::string& essai, std::string_view jokers, int x0,
         const int p = Points(essai, x0);
         if (p >= points) {
             points = p;
-            express = essai;
+            std::copy(essai.begin(), essai.end(), meilleur_.begin());
         }
         return;
     }
@@ -83,7 +84,7 @@ void ScoreRangee::Variantes(std::string& essai, std::string_view jokers, int x0,
         if (essai[i] != jokers[0] || lettres_[x0 + static_cast<int>(i)])
             continue;
         essai[i] = Majuscule(essai[i]);
-        Variantes(essai, jokers.substr(1), x0, express, points);
+        Variantes(essai, jokers.substr(1), x0, points);
         essai[i] = jokers[0];
     }
 }
@@ -98,6 +99,9 @@ bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, s
         if (lettres_[x0 + static_cast<int>(i)])
             essai[i] = lettres_[x0 + static_cast<int>(i)];
     points = -1;
-    Variantes(essai, jokers, x0, express, points);
-    return points >= 0;
+    Variantes(essai, jokers, x0, points);
+    if (points < 0)
+        return false;
+    express.assign(meilleur_.data(), essai.size());
+    return true;
 }

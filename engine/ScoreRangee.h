@@ -26,12 +26,12 @@ public:
 
 private:
     int Points(const std::string& mot, int x0) const;
-    void Variantes(std::string& essai, std::string_view jokers, int x0, std::string& express,
-                   int& points) const;
+    void Variantes(std::string& essai, std::string_view jokers, int x0, int& points) const;
 
     std::array<char, 15> lettres_{};   // the row's letters, '\0' for an empty square
     std::array<int, 15> croisees_{};   // points of the column letters touching an empty square
     std::array<bool, 15> croisee_{};   // an empty square with column letters touching it
     std::array<int, 15> foisLettre_{}; // letter premium of an empty square
     std::array<int, 15> foisMot_{};    // word premium of an empty square
+    mutable std::array<char, 15> meilleur_{}; // the best placing of the jokers so far
 };
