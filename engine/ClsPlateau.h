@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CandidatsRangee.h"
 #include "ClsExpressions.h"
 #include "ClsWord.h"
 #include "ScoreRangee.h"
@@ -128,14 +129,6 @@ private:
     bool MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const;
     void EssaieCandidats(const Rangee& g, int s, const std::string& motif, int longMin,
                          const std::string& Rack, int Tourne);
-    // The word generator's results for a pattern, the letters its squares allow and the rack.
-    struct Candidats
-    {
-        std::vector<std::string> mots; // result strings in the generator's order
-        std::vector<int> longueurs;    // length of each word, joker note excluded
-    };
-    const Candidats& CandidatsDuMotif(const std::string& motif, const std::string& Rack,
-                                      const uint32_t* permises);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
     uint32_t LettresCroisees(int c, int r);
     uint32_t LettresDuMot(const char* mot, int longueur, int j) const;
@@ -170,11 +163,8 @@ private:
     std::array<uint32_t, 225> croisees_{};
     std::array<uint8_t, 225> croiseesConnues_{};
     // Results of the word generator for the rack of the running search, by pattern and letters.
-    std::unordered_map<std::string, Candidats> candidats_;
-    std::string rackCandidats_;
-    std::string cleCandidats_;
+    CandidatsRangee candidats_;
     std::string motRangee_; // the row word being tested
-    std::string jokersRangee_;
     std::string motJoue_;
     ScoreRangee scoreRangee_; // scoring along the row being filled
 };

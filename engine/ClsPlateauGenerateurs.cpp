@@ -133,34 +133,6 @@ uint32_t ClsPlateau::LettresDuMot(const char* mot, int longueur, int j) const
     return lettres;
 }
 
-const ClsPlateau::Candidats& ClsPlateau::CandidatsDuMotif(const std::string& motif,
-                                                          const std::string& Rack,
-                                                          const uint32_t* permises)
-{
-    // The word generator's answer depends only on the pattern, the letters each square allows
-    // and the rack; the shortest length asked only drops the shorter results.
-    if (Rack != rackCandidats_) {
-        candidats_.clear();
-        rackCandidats_ = Rack;
-    }
-    std::string& cle = cleCandidats_;
-    cle = motif;
-    cle.append(reinterpret_cast<const char*>(permises), motif.size() * sizeof(uint32_t));
-    auto [it, nouveau] = candidats_.try_emplace(cle);
-    Candidats& c = it->second;
-    if (!nouveau)
-        return c;
-    const int32_t n = MesExpressions.SubSuivantPartage(motif, Rack, 1, permises);
-    c.mots.reserve(n);
-    c.longueurs.reserve(n);
-    for (int32_t k = 1; k <= n; ++k) {
-        const std::string& resultat = MesExpressions.GetMot(k);
-        c.mots.push_back(resultat);
-        c.longueurs.push_back(static_cast<int>(std::min(resultat.find(' '), resultat.size())));
-    }
-    return c;
-}
-
 // The row being filled for one anchor: its profile and what each square allows.
 struct ClsPlateau::Rangee
 {
@@ -262,39 +234,35 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
     EngineHost& host = Host();
     const std::string place = PlaceHorizontale(g.r, s);
     const std::string placeDuCoup = PlaceDuCoup(place, Tourne);
-    const Candidats& candidats = CandidatsDuMotif(motif, Rack, &g.permises[s]);
+    const CandidatsRangee::Liste& liste =
+        candidats_.De(MesExpressions, motif, Rack, &g.permises[s]);
     std::string& Mot2 = motRangee_;
-    for (size_t k = 0; k < candidats.mots.size(); ++k) {
-        if (candidats.longueurs[k] < longMin)
+    for (const CandidatsRangee::Candidat& candidat : liste.candidats) {
+        const int longueur = candidat.longueur;
+        if (longueur < longMin)
             continue;
         host.ProcessEvents();
-        const std::string& resultat = candidats.mots[k];
-        const int longueur = candidats.longueurs[k];
         // The row word: the candidate and the letters lying directly after it. The cross words
         // were settled by the letters each square allows.
-        Mot2.assign(resultat, 0, static_cast<size_t>(longueur));
+        Mot2.assign(liste.Mot(candidat));
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
-            Mot2 += Grille[c][g.r];
+            Mot2 += Minuscule(Grille[c][g.r]);
         // A candidate without letters after it is a word of the tree already.
         if (static_cast<int>(Mot2.size()) > longueur && !MesExpressions.SubWordIsTrue(Mot2, 0))
             continue;
-        EnMinuscules(Mot2);
-        // The joker note: " (XY)" after the word.
-        std::string_view jokers;
-        if (resultat.size() > static_cast<size_t>(longueur) + 3)
-            jokers =
-                std::string_view(resultat).substr(longueur + 2, resultat.size() - longueur - 3);
-        jokersRangee_.assign(jokers);
-        EnMinuscules(jokersRangee_);
+        const std::string_view jokers = liste.Jokers(candidat);
         ClsWord w;
         int points = 0;
-        if (scoreRangee_.Score(Mot2, jokersRangee_, s, motJoue_, points)) {
+        if (scoreRangee_.Score(Mot2, jokers, s, motJoue_, points)) {
             w.Express(motJoue_);
             w.CountP(points);
             w.Place(placeDuCoup);
         } else {
-            Mot2.append(resultat, static_cast<size_t>(longueur));
-            EnMinuscules(Mot2);
+            if (!jokers.empty()) {
+                Mot2 += " (";
+                Mot2 += jokers;
+                Mot2 += ')';
+            }
             w = SubScoreH(Mot2, place, Tourne);
         }
         StockeCoup(std::move(w), Tourne);

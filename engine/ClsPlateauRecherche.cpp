@@ -48,7 +48,7 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     NbCoups = 1;
     // Entry 0 is never filled; the list keeps its room from one search to the next.
     ListeCoups.resize(1);
-    candidats_.clear();
+    candidats_.Oublie();
     MesExpressions.OubliePrefixes();
     RechercheFinie = false;
     RechercheEnCours = true;
