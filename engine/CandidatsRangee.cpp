@@ -2,46 +2,57 @@
 
 void CandidatsRangee::Oublie()
 {
-    listes_.clear();
+    plages_.clear();
+    candidats_.clear();
+    texte_.clear();
     rack_.clear();
+    marche_.Oublie();
 }
 
-const CandidatsRangee::Liste& CandidatsRangee::De(ClsExpressions& generateur,
-                                                  const std::string& motif, const std::string& rack,
-                                                  const uint32_t* permises)
+CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::string& rack,
+                                           const uint32_t* permises)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and
     // the rack; the shortest length asked only drops the shorter results.
     if (rack != rack_) {
-        listes_.clear();
+        Oublie();
         rack_ = rack;
     }
     cle_ = motif;
     cle_.append(reinterpret_cast<const char*>(permises), motif.size() * sizeof(uint32_t));
-    auto [it, nouvelle] = listes_.try_emplace(cle_);
-    Liste& l = it->second;
+    auto [it, nouvelle] = plages_.try_emplace(cle_);
+    Plage& p = it->second;
     if (!nouvelle)
-        return l;
-    const int32_t n = generateur.SubSuivantPartage(motif, rack, 1, permises);
-    size_t taille = 0;
-    for (int32_t k = 1; k <= n; ++k)
-        taille += generateur.GetMot(k).size();
-    l.texte.resize(taille);
-    l.candidats.reserve(static_cast<size_t>(n));
-    char* texte = l.texte.data();
-    uint32_t debut = 0;
-    for (int32_t k = 1; k <= n; ++k) {
-        // "WORD" or "WORD (XY)", in upper case.
-        const std::string& resultat = generateur.GetMot(k);
-        const size_t blanc = resultat.find(' ');
-        const size_t longueur = blanc == std::string::npos ? resultat.size() : blanc;
-        const size_t jokers = blanc == std::string::npos ? 0 : resultat.size() - blanc - 3;
-        l.candidats.push_back(
-            {debut, static_cast<uint8_t>(longueur), static_cast<uint8_t>(jokers)});
-        for (size_t i = 0; i < longueur; ++i)
-            texte[debut++] = static_cast<char>(resultat[i] + ('a' - 'A'));
-        for (size_t i = 0; i < jokers; ++i)
-            texte[debut++] = static_cast<char>(resultat[blanc + 2 + i] + ('a' - 'A'));
-    }
-    return l;
+        return Vue(p);
+    // A walk left half done by an exception is not kept.
+    struct Garde
+    {
+        CandidatsRangee& c;
+        bool fini = false;
+        ~Garde()
+        {
+            if (!fini)
+                c.plages_.erase(c.cle_);
+        }
+    } garde{*this};
+    p.premier = static_cast<uint32_t>(candidats_.size());
+    Remplissage remplissage(*this);
+    marche_.ChercheOuvertures(motif, rack, 1, permises, remplissage);
+    p.fin = static_cast<uint32_t>(candidats_.size());
+    garde.fini = true;
+    return Vue(p);
+}
+
+void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
+{
+    std::string& texte = c_.texte_;
+    const size_t debut = texte.size();
+    c_.candidats_.push_back({static_cast<uint32_t>(debut), static_cast<uint8_t>(mot.size()),
+                             static_cast<uint8_t>(jokers.size())});
+    texte.resize(debut + mot.size() + jokers.size());
+    char* t = texte.data() + debut;
+    for (char c : mot)
+        *t++ = static_cast<char>(c + ('a' - 'A'));
+    for (char c : jokers)
+        *t++ = static_cast<char>(c + ('a' - 'A'));
 }

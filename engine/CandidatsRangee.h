@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsExpressions.h"
+#include "MarcheMotif.h"
 
 #include <cstdint>
 #include <string>
@@ -10,40 +11,74 @@
 
 // The word generator's results for the patterns of the search under way, kept by pattern and
 // letters allowed per square for one rack: a row searched from several anchors asks the same
-// pattern again. Each result is kept in lower case as its word and the letters its jokers play.
+// pattern again. Each result is kept in lower case as its word and the letters its jokers play;
+// the results of every pattern lie in one list and one text, kept from search to search.
 class CandidatsRangee
 {
 public:
     struct Candidat
     {
-        uint32_t debut;   // where its letters start in the list's text
+        uint32_t debut;   // where its letters start in the text
         uint8_t longueur; // letters of the word
         uint8_t jokers;   // letters played by jokers, after the word's
     };
-    struct Liste
+    // The results of one pattern, valid until the next call of De or Oublie.
+    class Liste
     {
-        std::string texte;
-        std::vector<Candidat> candidats;
-
-        std::string_view Mot(const Candidat& c) const
+    public:
+        Liste(const Candidat* premier, const Candidat* fin, const char* texte)
+            : premier_(premier), fin_(fin), texte_(texte)
         {
-            return {texte.data() + c.debut, c.longueur};
         }
+        const Candidat* begin() const { return premier_; }
+        const Candidat* end() const { return fin_; }
+        std::string_view Mot(const Candidat& c) const { return {texte_ + c.debut, c.longueur}; }
         std::string_view Jokers(const Candidat& c) const
         {
-            return {texte.data() + c.debut + c.longueur, c.jokers};
+            return {texte_ + c.debut + c.longueur, c.jokers};
         }
+
+    private:
+        const Candidat* premier_;
+        const Candidat* fin_;
+        const char* texte_;
     };
 
-    // The results of the generator's pattern search for `motif` (the shortest length 1) whose
-    // square i takes only the letters of permises[i], in the generator's order.
-    const Liste& De(ClsExpressions& generateur, const std::string& motif, const std::string& rack,
-                    const uint32_t* permises);
+    // `verificateur` is the word checker of the board searched, bound to its dictionary.
+    explicit CandidatsRangee(const ClsExpressions& verificateur) : marche_(verificateur) {}
+
+    // The results of the word generator's pattern search for `motif` (the shortest length 1)
+    // whose square i takes only the letters of permises[i], in the generator's order.
+    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises);
     // Drops every list kept.
     void Oublie();
 
 private:
-    std::unordered_map<std::string, Liste> listes_;
+    // Appends each result of the walk to the list, in lower case.
+    class Remplissage : public MarcheMotif::Recepteur
+    {
+    public:
+        explicit Remplissage(CandidatsRangee& c) : c_(c) {}
+        void Resultat(std::string_view mot, std::string_view jokers) override;
+
+    private:
+        CandidatsRangee& c_;
+    };
+    struct Plage
+    {
+        uint32_t premier = 0;
+        uint32_t fin = 0;
+    };
+
+    Liste Vue(const Plage& p) const
+    {
+        return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
+    }
+
+    MarcheMotif marche_;
+    std::unordered_map<std::string, Plage> plages_;
+    std::vector<Candidat> candidats_;
+    std::string texte_;
     std::string rack_;
     std::string cle_;
 };

@@ -163,7 +163,7 @@ private:
     std::array<uint32_t, 225> croisees_{};
     std::array<uint8_t, 225> croiseesConnues_{};
     // Results of the word generator for the rack of the running search, by pattern and letters.
-    CandidatsRangee candidats_;
+    CandidatsRangee candidats_{MesExpressions};
     std::string motRangee_; // the row word being tested
     std::string motJoue_;
     ScoreRangee scoreRangee_; // scoring along the row being filled

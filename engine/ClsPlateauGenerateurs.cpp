@@ -234,10 +234,9 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
     EngineHost& host = Host();
     const std::string place = PlaceHorizontale(g.r, s);
     const std::string placeDuCoup = PlaceDuCoup(place, Tourne);
-    const CandidatsRangee::Liste& liste =
-        candidats_.De(MesExpressions, motif, Rack, &g.permises[s]);
+    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s]);
     std::string& Mot2 = motRangee_;
-    for (const CandidatsRangee::Candidat& candidat : liste.candidats) {
+    for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
         if (longueur < longMin)
             continue;

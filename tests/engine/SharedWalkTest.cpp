@@ -2,6 +2,7 @@
 // exactly the plain search's results that keep to the letter sets, in the same order.
 #include "ClsExpressions.h"
 #include "DicoDeTest.h"
+#include "MarcheMotif.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,20 @@ Liste Filtre(const Liste& tous, const std::string& motif, const uint32_t* permis
     return v;
 }
 
+// The walk's results written as the word generator writes them.
+class Collecte : public MarcheMotif::Recepteur
+{
+public:
+    void Resultat(std::string_view mot, std::string_view jokers) override
+    {
+        std::string r(mot);
+        if (!jokers.empty())
+            r += " (" + std::string(jokers) + ")";
+        liste.push_back(r);
+    }
+    Liste liste;
+};
+
 class SharedWalkTest : public RemiseAZeroMoteur
 {
 };
@@ -49,6 +64,7 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
     ClsExpressions plain, filtre, partage;
     for (ClsExpressions* e : {&plain, &filtre, &partage})
         e->SubDico(Dico.get());
+    MarcheMotif marche(plain), ouvertures(plain);
 
     std::mt19937 hasard(12345);
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
@@ -78,11 +94,18 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
             EXPECT_EQ(Resultats(partage, partage.SubSuivantPartage(motif, rack, longMin, permises)),
                       attendu)
                 << motif << " " << rack << " " << longMin;
+            Collecte seule, partagee;
+            marche.Cherche(motif, rack, longMin, permises, seule);
+            EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
+            ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
+            EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
             ++compares;
             nonVides += !attendu.empty();
         }
-        if (groupe % 20 == 19)
+        if (groupe % 20 == 19) {
             partage.OubliePrefixes();
+            ouvertures.Oublie();
+        }
     }
     EXPECT_EQ(compares, 360);
     EXPECT_GT(nonVides, 100);
