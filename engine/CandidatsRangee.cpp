@@ -46,13 +46,13 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
 {
     std::string& texte = c_.texte_;
-    const size_t debut = texte.size();
-    c_.candidats_.push_back({static_cast<uint32_t>(debut), static_cast<uint8_t>(mot.size()),
+    c_.candidats_.push_back({static_cast<uint32_t>(texte.size()), static_cast<uint8_t>(mot.size()),
                              static_cast<uint8_t>(jokers.size())});
-    texte.resize(debut + mot.size() + jokers.size());
-    char* t = texte.data() + debut;
+    char lettres[64];
+    size_t n = 0;
     for (char c : mot)
-        *t++ = static_cast<char>(c + ('a' - 'A'));
+        lettres[n++] = static_cast<char>(c + ('a' - 'A'));
     for (char c : jokers)
-        *t++ = static_cast<char>(c + ('a' - 'A'));
+        lettres[n++] = static_cast<char>(c + ('a' - 'A'));
+    texte.append(lettres, n);
 }
