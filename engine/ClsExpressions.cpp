@@ -145,19 +145,11 @@ int32_t ClsExpressions::SubCombinaisons(std::string_view rack)
 
 int32_t ClsExpressions::SubSuivant(std::string_view motif, std::string_view rack, int longMin)
 {
-    return SubSuivant(motif, rack, longMin, nullptr);
-}
-
-int32_t ClsExpressions::SubSuivant(std::string_view motif, std::string_view rack, int longMin,
-                                   const uint32_t* permises)
-{
     DebutGeneration(rack, motif);
     longMin_ = longMin;
-    permises_ = permises;
     int32_t noeud = 0;
     int p = 0;
     SubMotif(noeud, p);
-    permises_ = nullptr;
     compte_ = NbResultats - 1;
     return compte_;
 }

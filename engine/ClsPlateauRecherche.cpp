@@ -49,7 +49,6 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     // Entry 0 is never filled; the list keeps its room from one search to the next.
     ListeCoups.resize(1);
     candidats_.Oublie();
-    MesExpressions.OubliePrefixes();
     RechercheFinie = false;
     RechercheEnCours = true;
     DemandeArret = false;
