@@ -36,6 +36,10 @@ public:
     // the last rack tile (or is longer than nine letters) is given without those letters.
     int32_t SubSuivant(std::string_view motif, std::string_view rack, int longMin);
 
+    // The rack as a generation walks it: upper case, every joker moved to its end, the other
+    // tiles in their order. A character outside A-Z, a-z and "?" throws std::out_of_range.
+    static std::string RackEnOrdre(std::string_view rack);
+
     // Sorts the results ascending by character code; refused above 10,000 results.
     void SubRange();
     // Sorts the results longest first; refused above 10,000 results.

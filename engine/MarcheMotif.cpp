@@ -39,18 +39,8 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
         motif_[i] = c;
     }
     tuiles_ = 0;
-    int jokers = 0;
-    for (char c : rack) {
-        c = Majuscule(c);
-        if (c == '?')
-            ++jokers;
-        else if (EstMajuscule(c))
-            rack_[tuiles_++] = c - '@';
-        else
-            throw std::out_of_range("rack: character outside A-Z and ?");
-    }
-    for (; jokers > 0; --jokers)
-        rack_[tuiles_++] = 0;
+    for (char c : ClsExpressions::RackEnOrdre(rack))
+        rack_[tuiles_++] = c == '?' ? 0 : c - '@';
     utilises_ = 0;
     restants_ = tuiles_;
     nbJokers_ = 0;
