@@ -18,8 +18,8 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
         Oublie();
         rack_ = rack;
     }
-    cle_ = motif;
-    cle_.append(reinterpret_cast<const char*>(permises), motif.size() * sizeof(uint32_t));
+    cle_.clear();
+    MarcheMotif::AjouteCle(cle_, motif, permises);
     auto [it, nouvelle] = plages_.try_emplace(cle_);
     Plage& p = it->second;
     if (!nouvelle)

@@ -200,19 +200,21 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
 {
     // The letters and free squares from s on, up to the rack's last tile, then the letters
     // lying directly after that tile: a word using every tile may end on them.
-    motif.clear();
+    char carres[15];
+    int n = 0;
     int etoiles = 0;
     int c = s;
     for (; c <= g.E && etoiles < g.R; ++c) {
         if (g.occupee[c]) {
-            motif += Grille[c][g.r];
+            carres[n++] = Grille[c][g.r];
         } else {
-            motif += '*';
+            carres[n++] = '*';
             ++etoiles;
         }
     }
     for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
-        motif += Grille[c][g.r];
+        carres[n++] = Grille[c][g.r];
+    motif.assign(carres, static_cast<size_t>(n));
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
@@ -232,8 +234,9 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
                                  const std::string& Rack, int Tourne)
 {
     EngineHost& host = Host();
-    const std::string place = PlaceHorizontale(g.r, s);
-    const std::string placeDuCoup = PlaceDuCoup(place, Tourne);
+    // The place of the moves, written once the first one is found.
+    std::string place;
+    std::string placeDuCoup;
     const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s]);
     std::string& Mot2 = motRangee_;
     for (const CandidatsRangee::Candidat& candidat : liste) {
@@ -250,6 +253,10 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
         if (static_cast<int>(Mot2.size()) > longueur && !MesExpressions.SubWordIsTrue(Mot2, 0))
             continue;
         const std::string_view jokers = liste.Jokers(candidat);
+        if (place.empty()) {
+            place = PlaceHorizontale(g.r, s);
+            placeDuCoup = PlaceDuCoup(place, Tourne);
+        }
         ClsWord w;
         int points = 0;
         if (scoreRangee_.Score(Mot2, jokers, s, motJoue_, points)) {

@@ -43,6 +43,10 @@ public:
                            const uint32_t* permises, Recepteur& recepteur);
     void Oublie();
 
+    // Appends to `cle` what the walk of `motif` depends on besides the rack: its squares, and the
+    // letters a free square allows when they are not all the letters.
+    static void AjouteCle(std::string& cle, std::string_view motif, const uint32_t* permises);
+
 private:
     static constexpr int Largeur = 15; // longest pattern walked
 

@@ -35,10 +35,23 @@ void MarcheMotif::ChercheOuvertures(std::string_view motif, std::string_view rac
     Rejoue(OuvertureDe(static_cast<int>(k)));
 }
 
+void MarcheMotif::AjouteCle(std::string& cle, std::string_view motif, const uint32_t* permises)
+{
+    constexpr uint32_t toutes = 0x7FFFFFEu;
+    for (size_t i = 0; i < motif.size(); ++i) {
+        if (motif[i] != '*' || permises[i] == toutes) {
+            cle += motif[i];
+            continue;
+        }
+        cle += '#';
+        cle.append(reinterpret_cast<const char*>(&permises[i]), sizeof(uint32_t));
+    }
+}
+
 const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
 {
-    cle_.assign(1, static_cast<char>(k));
-    cle_.append(reinterpret_cast<const char*>(permises_), static_cast<size_t>(k) * 4);
+    cle_.clear();
+    AjouteCle(cle_, std::string_view(motif_, static_cast<size_t>(k)), permises_);
     auto [it, nouvelle] = ouvertures_.try_emplace(cle_);
     Ouverture& o = it->second;
     if (!nouvelle)
