@@ -1,10 +1,12 @@
 #include "CandidatsRangee.h"
 
+#include <algorithm>
+
 void CandidatsRangee::Oublie()
 {
     plages_.clear();
     candidats_.clear();
-    texte_.clear();
+    tailleTexte_ = 0;
     rack_.clear();
     marche_.Oublie();
 }
@@ -45,14 +47,17 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
 
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
 {
-    std::string& texte = c_.texte_;
-    c_.candidats_.push_back({static_cast<uint32_t>(texte.size()), static_cast<uint8_t>(mot.size()),
+    // The text grows by whole blocks; only its first tailleTexte_ characters are in use.
+    const size_t n = mot.size() + jokers.size();
+    if (c_.tailleTexte_ + n > c_.texte_.size())
+        c_.texte_.resize(std::max<size_t>(2 * c_.texte_.size(), 4096));
+    c_.candidats_.push_back({static_cast<uint32_t>(c_.tailleTexte_),
+                             static_cast<uint8_t>(mot.size()),
                              static_cast<uint8_t>(jokers.size())});
-    char lettres[64];
-    size_t n = 0;
+    char* t = c_.texte_.data() + c_.tailleTexte_;
     for (char c : mot)
-        lettres[n++] = static_cast<char>(c + ('a' - 'A'));
+        *t++ = static_cast<char>(c + ('a' - 'A'));
     for (char c : jokers)
-        lettres[n++] = static_cast<char>(c + ('a' - 'A'));
-    texte.append(lettres, n);
+        *t++ = static_cast<char>(c + ('a' - 'A'));
+    c_.tailleTexte_ += n;
 }

@@ -79,6 +79,7 @@ private:
     std::unordered_map<std::string, Plage> plages_;
     std::vector<Candidat> candidats_;
     std::string texte_;
+    size_t tailleTexte_ = 0;
     std::string rack_;
     std::string cle_;
 };

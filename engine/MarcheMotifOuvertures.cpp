@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 void MarcheMotif::Oublie()
 {
@@ -38,14 +39,23 @@ void MarcheMotif::ChercheOuvertures(std::string_view motif, std::string_view rac
 void MarcheMotif::AjouteCle(std::string& cle, std::string_view motif, const uint32_t* permises)
 {
     constexpr uint32_t toutes = 0x7FFFFFEu;
+    if (motif.size() > static_cast<size_t>(Largeur)) {
+        // Longer than any pattern walked: a key of its own squares.
+        cle.append(motif);
+        return;
+    }
+    char octets[Largeur * (1 + sizeof(uint32_t))];
+    size_t n = 0;
     for (size_t i = 0; i < motif.size(); ++i) {
         if (motif[i] != '*' || permises[i] == toutes) {
-            cle += motif[i];
+            octets[n++] = motif[i];
             continue;
         }
-        cle += '#';
-        cle.append(reinterpret_cast<const char*>(&permises[i]), sizeof(uint32_t));
+        octets[n++] = '#';
+        std::memcpy(octets + n, &permises[i], sizeof(uint32_t));
+        n += sizeof(uint32_t);
     }
+    cle.append(octets, n);
 }
 
 const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
