@@ -41,6 +41,7 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
     tuiles_ = 0;
     for (char c : ClsExpressions::RackEnOrdre(rack))
         rack_[tuiles_++] = c == '?' ? 0 : c - '@';
+    toutesTuiles_ = static_cast<uint32_t>((uint64_t{1} << tuiles_) - 1u);
     utilises_ = 0;
     restants_ = tuiles_;
     nbJokers_ = 0;
@@ -62,9 +63,10 @@ void MarcheMotif::Motif(int32_t noeud, int p)
     // move `noeud` and p for the tiles tried after them, and are taken back at its end.
     const int p0 = p;
     uint32_t essayees = 0;
-    for (int position = 0; position < tuiles_; ++position) {
-        if ((utilises_ >> position) & 1u)
-            continue;
+    // The tiles still free, in rack order. A tile laid below is free again on return.
+    const uint32_t libres = ~utilises_ & toutesTuiles_;
+    for (uint32_t reste = libres; reste; reste &= reste - 1) {
+        const int position = std::countr_zero(reste);
         const int x = rack_[position];
         if (x == 0) {
             Host().ProcessEvents();

@@ -101,7 +101,8 @@ private:
     char motif_[Largeur] = {}; // letter of a fixed square, '*' for a free one
     int rack_[32] = {};        // letter of each tile (A = 1), 0 for a joker; jokers last
     int tuiles_ = 0;
-    uint32_t utilises_ = 0; // tiles laid, bit i for tile i
+    uint32_t toutesTuiles_ = 0; // bit i for tile i
+    uint32_t utilises_ = 0;     // tiles laid, bit i for tile i
     int restants_ = 0;
     char mot_[Largeur] = {};    // the letters of the squares covered
     char jokers_[Largeur] = {}; // the letters played by the jokers laid, in order

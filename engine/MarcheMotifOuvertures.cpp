@@ -112,9 +112,8 @@ void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
         uint32_t essayees = 0;
         uint32_t utiles = 0;
         bool utilesLues = false;
-        for (int i = 0; i < tuiles_; ++i) {
-            if ((f.utilises >> i) & 1u)
-                continue;
+        for (uint32_t libres = ~f.utilises & toutesTuiles_; libres; libres &= libres - 1) {
+            const int i = std::countr_zero(libres);
             if (rack_[i] == 0) {
                 if (!utilesLues) {
                     utiles = (fins | dico_->FilsDuNoeud(f.noeud)) & permis;
