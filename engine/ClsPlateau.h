@@ -166,5 +166,7 @@ private:
     CandidatsRangee candidats_{MesExpressions};
     std::string motRangee_; // the row word being tested
     std::string motJoue_;
-    ScoreRangee scoreRangee_; // scoring along the row being filled
+    // Scoring along each row, kept with the letter sets.
+    std::array<ScoreRangee, 15> scoresRangees_{};
+    std::array<bool, 15> rangeesPretes_{};
 };

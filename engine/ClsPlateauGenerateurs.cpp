@@ -168,6 +168,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     if (Grille != grilleCroisees_) {
         grilleCroisees_ = Grille;
         croiseesConnues_.fill(0);
+        rangeesPretes_.fill(false);
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
@@ -177,7 +178,10 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
-    scoreRangee_.Prepare(Grille, Bonus, r);
+    if (!rangeesPretes_[r]) {
+        scoresRangees_[r].Prepare(Grille, Bonus, r);
+        rangeesPretes_[r] = true;
+    }
 
     std::string motif;
     for (int s = g.D; s <= x;) {
@@ -259,7 +263,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
         }
         ClsWord w;
         int points = 0;
-        if (scoreRangee_.Score(Mot2, jokers, s, motJoue_, points)) {
+        if (scoresRangees_[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
             w.Express(motJoue_);
             w.CountP(points);
             w.Place(placeDuCoup);

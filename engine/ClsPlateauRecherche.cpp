@@ -49,6 +49,7 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     // Entry 0 is never filled; the list keeps its room from one search to the next.
     ListeCoups.resize(1);
     candidats_.Oublie();
+    rangeesPretes_.fill(false);
     RechercheFinie = false;
     RechercheEnCours = true;
     DemandeArret = false;

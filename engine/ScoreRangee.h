@@ -25,13 +25,15 @@ public:
                int& points) const;
 
 private:
-    int Points(const std::string& mot, int x0) const;
-    void Variantes(std::string& essai, std::string_view jokers, int x0, int& points) const;
+    int Points(const char* mot, int longueur, int x0) const;
+    void Variantes(char* essai, int longueur, std::string_view jokers, int x0, int& points) const;
 
-    std::array<char, 15> lettres_{};   // the row's letters, '\0' for an empty square
-    std::array<int, 15> croisees_{};   // points of the column letters touching an empty square
-    std::array<bool, 15> croisee_{};   // an empty square with column letters touching it
-    std::array<int, 15> foisLettre_{}; // letter premium of an empty square
-    std::array<int, 15> foisMot_{};    // word premium of an empty square
+    std::array<int, 256> valeurs_{};      // points of a tile by its character
+    std::array<int, 15> valeursRangee_{}; // points of the row's letters
+    std::array<char, 15> lettres_{};      // the row's letters, '\0' for an empty square
+    std::array<int, 15> croisees_{};      // points of the column letters touching an empty square
+    std::array<bool, 15> croisee_{};      // an empty square with column letters touching it
+    std::array<int, 15> foisLettre_{};    // letter premium of an empty square
+    std::array<int, 15> foisMot_{};       // word premium of an empty square
     mutable std::array<char, 15> meilleur_{}; // the best placing of the jokers so far
 };
