@@ -140,6 +140,8 @@ private:
     static void SubNettoieJokers(std::string& Mot, std::string_view Rack, int& LongMot);
     int32_t SubPremierMot(const std::string& Rack);
     void StockeCoup(ClsWord&& w, int Tourne);
+    // A new empty move at the end of the list, its direction recorded.
+    ClsWord& NouveauCoup(int Tourne);
     void Passe(const std::string& Rack, int Tourne);
 
     Cases Grille{};

@@ -261,21 +261,20 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
             place = PlaceHorizontale(g.r, s);
             placeDuCoup = PlaceDuCoup(place, Tourne);
         }
-        ClsWord w;
         int points = 0;
         if (scoresRangees_[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
+            ClsWord& w = NouveauCoup(Tourne);
             w.Express(motJoue_);
             w.CountP(points);
             w.Place(placeDuCoup);
-        } else {
-            if (!jokers.empty()) {
-                Mot2 += " (";
-                Mot2 += jokers;
-                Mot2 += ')';
-            }
-            w = SubScoreH(Mot2, place, Tourne);
+            continue;
         }
-        StockeCoup(std::move(w), Tourne);
+        if (!jokers.empty()) {
+            Mot2 += " (";
+            Mot2 += jokers;
+            Mot2 += ')';
+        }
+        StockeCoup(SubScoreH(Mot2, place, Tourne), Tourne);
     }
 }
 

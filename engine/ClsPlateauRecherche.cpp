@@ -107,15 +107,21 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
 
 void ClsPlateau::StockeCoup(ClsWord&& w, int Tourne)
 {
+    NouveauCoup(Tourne) = std::move(w);
+}
+
+ClsWord& ClsPlateau::NouveauCoup(int Tourne)
+{
     // Past the first room the lists grow rather than overflow.
-    ListeCoups.push_back(std::move(w));
     if (NbSensCoup < 0)
         throw std::logic_error("TrouveSolution: negative direction count");
     if (static_cast<size_t>(NbSensCoup) >= SensCoup.size())
         SensCoup.resize(std::max(CapaciteCoups, SensCoup.size() * 2));
+    ClsWord& w = ListeCoups.emplace_back();
     SensCoup[NbSensCoup] = Tourne;
     ++NbCoups;
     ++NbSensCoup;
+    return w;
 }
 
 std::optional<ClsWord> ClsPlateau::SubSortie(int Niveau)
