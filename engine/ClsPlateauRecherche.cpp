@@ -14,6 +14,7 @@ namespace {
 // Room the list of moves and the direction list start with; both grow beyond it.
 constexpr size_t CapaciteCoups = 100000;
 constexpr size_t TuilesMax = 7;
+constexpr size_t CoupsPrevus = 1536;
 
 void VerifieRack(const std::string& Rack)
 {
@@ -46,8 +47,10 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     } garde{*this, transposee_};
 
     NbCoups = 1;
-    // Entry 0 is never filled; the list keeps its room from one search to the next.
+    // Entry 0 is never filled; the list keeps its room from one search to the next, and starts
+    // with room for the moves of a usual search.
     ListeCoups.resize(1);
+    ListeCoups.reserve(std::max<size_t>(ListeCoups.capacity(), CoupsPrevus));
     candidats_.Oublie();
     rangeesPretes_.fill(false);
     RechercheFinie = false;
