@@ -12,10 +12,11 @@ void CandidatsRangee::Oublie()
 }
 
 CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::string& rack,
-                                           const uint32_t* permises)
+                                           const uint32_t* permises, int longMin)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and
-    // the rack; the shortest length asked only drops the shorter results.
+    // the rack; a longer shortest length only drops the shorter results. A list kept serves
+    // every length from its own on; a shorter one walks the pattern again.
     if (rack != rack_) {
         Oublie();
         rack_ = rack;
@@ -24,7 +25,7 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
     MarcheMotif::AjouteCle(cle_, motif, permises);
     auto [it, nouvelle] = plages_.try_emplace(cle_);
     Plage& p = it->second;
-    if (!nouvelle)
+    if (!nouvelle && longMin >= p.longMin)
         return Vue(p);
     // A walk left half done by an exception is not kept.
     struct Garde
@@ -38,8 +39,9 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
         }
     } garde{*this};
     p.premier = static_cast<uint32_t>(candidats_.size());
+    p.longMin = longMin;
     Remplissage remplissage(*this);
-    marche_.ChercheOuvertures(motif, rack, 1, permises, remplissage);
+    marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
     return Vue(p);

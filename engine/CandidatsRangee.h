@@ -47,9 +47,11 @@ public:
     // `verificateur` is the word checker of the board searched, bound to its dictionary.
     explicit CandidatsRangee(const ClsExpressions& verificateur) : marche_(verificateur) {}
 
-    // The results of the word generator's pattern search for `motif` (the shortest length 1)
-    // whose square i takes only the letters of permises[i], in the generator's order.
-    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises);
+    // The results of the word generator's pattern search for `motif` whose square i takes only
+    // the letters of permises[i], in the generator's order: those of longMin letters or more,
+    // and possibly shorter ones, which the caller skips.
+    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises,
+             int longMin);
     // Drops every list kept.
     void Oublie();
 
@@ -68,6 +70,7 @@ private:
     {
         uint32_t premier = 0;
         uint32_t fin = 0;
+        int longMin = 0; // shortest length kept
     };
 
     Liste Vue(const Plage& p) const

@@ -241,7 +241,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
     // The place of the moves, written once the first one is found.
     std::string place;
     std::string placeDuCoup;
-    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s]);
+    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin);
     std::string& Mot2 = motRangee_;
     for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
