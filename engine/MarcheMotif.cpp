@@ -88,7 +88,11 @@ void MarcheMotif::Motif(int32_t noeud, int p)
                     continue;
                 }
                 PoseLettre(position, l, true, essayees, noeud, p);
+                if (Bloque(p))
+                    break;
             }
+            if (Bloque(p))
+                break;
             continue;
         }
         if ((essayees & Bit(x)) || p >= longueur_)
@@ -101,6 +105,8 @@ void MarcheMotif::Motif(int32_t noeud, int p)
                 continue;
         }
         PoseLettre(position, x, false, essayees, noeud, p);
+        if (Bloque(p))
+            break;
     }
     if (p == 0)
         return;

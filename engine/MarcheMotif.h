@@ -88,6 +88,9 @@ private:
     void PoseLettre(int position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
                     int& p);
     bool MarcheFixes(int32_t& noeud, int& p);
+    // True when the walk stands on a fixed square or past the pattern: the fixed letters could not
+    // be walked on, and no tile left can be laid in this call.
+    bool Bloque(int p) const { return p >= longueur_ || motif_[p] != '*'; }
     void FinDeMotif(int p);
     void Stocke(int longueur);
     uint32_t Utiles(int32_t noeud, int p) const;
