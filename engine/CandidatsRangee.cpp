@@ -1,5 +1,7 @@
 #include "CandidatsRangee.h"
 
+#include "EngineGlobals.h"
+
 #include <algorithm>
 
 void CandidatsRangee::Oublie()
@@ -62,4 +64,26 @@ void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_vi
     for (char c : jokers)
         *t++ = static_cast<char>(c + ('a' - 'A'));
     c_.tailleTexte_ += n;
+}
+
+bool CandidatsRangee::EstUnMot(std::string_view mot) const
+{
+    // Words of the tree are walked here; the others go to the word check.
+    const size_t n = mot.size();
+    if (n < 2 || n > static_cast<size_t>(LongMaxDicoFixe))
+        return verif_.SubWordIsTrue(mot, 0);
+    const ClsDico& dico = verif_.Dictionnaire();
+    int32_t noeud = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int l = mot[i] - ('a' - 1);
+        if (l < 1 || l > 26)
+            return verif_.SubWordIsTrue(mot, 0);
+        noeud = dico.FindNode(noeud, l);
+        if (noeud == 0)
+            return false;
+    }
+    const int l = mot[n - 1] - ('a' - 1);
+    if (l < 1 || l > 26)
+        return verif_.SubWordIsTrue(mot, 0);
+    return dico.IsWordInNode(noeud, l);
 }

@@ -45,13 +45,18 @@ public:
     };
 
     // `verificateur` is the word checker of the board searched, bound to its dictionary.
-    explicit CandidatsRangee(const ClsExpressions& verificateur) : marche_(verificateur) {}
+    explicit CandidatsRangee(const ClsExpressions& verificateur)
+        : verif_(verificateur), marche_(verificateur)
+    {
+    }
 
     // The results of the word generator's pattern search for `motif` whose square i takes only
     // the letters of permises[i], in the generator's order: those of longMin letters or more,
     // and possibly shorter ones, which the caller skips.
     Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises,
              int longMin);
+    // True when `mot` (lower-case letters) is a word: the same answer as the word check.
+    bool EstUnMot(std::string_view mot) const;
     // Drops every list kept.
     void Oublie();
 
@@ -78,6 +83,7 @@ private:
         return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
     }
 
+    const ClsExpressions& verif_;
     MarcheMotif marche_;
     std::unordered_map<std::string, Plage> plages_;
     std::vector<Candidat> candidats_;

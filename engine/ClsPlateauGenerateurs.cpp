@@ -254,7 +254,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
             Mot2 += Minuscule(Grille[c][g.r]);
         // A candidate without letters after it is a word of the tree already.
-        if (static_cast<int>(Mot2.size()) > longueur && !MesExpressions.SubWordIsTrue(Mot2, 0))
+        if (static_cast<int>(Mot2.size()) > longueur && !candidats_.EstUnMot(Mot2))
             continue;
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
