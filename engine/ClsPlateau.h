@@ -23,6 +23,9 @@ class ClsPlateau
 public:
     // An empty board whose word generator is bound to the program's dictionary `Dico`.
     ClsPlateau();
+    // A board's caches refer to its own word generator and letter sets: it is not copied.
+    ClsPlateau(const ClsPlateau&) = delete;
+    ClsPlateau& operator=(const ClsPlateau&) = delete;
 
     // With Raz, puts the cursor back on the first square and returns "". Otherwise returns the
     // letter-first place (H8) of the next occupied square in row order, or "" when none is left.
@@ -160,15 +163,20 @@ private:
     std::vector<ClsWord> ListeCoups;
     Ancrage DernierAncrage;
 
-    // Letter sets of the squares met by the row generators, kept while the board is unchanged.
-    Cases grilleCroisees_{};
-    std::array<uint32_t, 225> croisees_{};
-    std::array<uint8_t, 225> croiseesConnues_{};
+    // Letter sets of the squares met by the row generators and the scoring of each row, kept
+    // while the board is unchanged, one set for the board as it lies and one for it transposed.
+    struct EtatGrille
+    {
+        Cases grille{};
+        std::array<uint32_t, 225> croisees{};
+        std::array<uint8_t, 225> croiseesConnues{};
+        std::array<ScoreRangee, 15> scores{};
+        std::array<bool, 15> scoresPrets{};
+    };
+    std::array<EtatGrille, 2> etats_{};
+    EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
     std::string motRangee_; // the row word being tested
     std::string motJoue_;
-    // Scoring along each row, kept with the letter sets.
-    std::array<ScoreRangee, 15> scoresRangees_{};
-    std::array<bool, 15> rangeesPretes_{};
 };

@@ -80,8 +80,8 @@ void ClsPlateau::SubMotsLigne(const std::string& Ancre, const std::string& Rack,
 uint32_t ClsPlateau::LettresCroisees(int c, int r)
 {
     const int k = c * 15 + r;
-    if (croiseesConnues_[k])
-        return croisees_[k];
+    if (etat_->croiseesConnues[k])
+        return etat_->croisees[k];
     int haut = 0;
     int bas = 0;
     ColonneAutour(c, r, haut, bas);
@@ -99,8 +99,8 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
                 lettres |= 1u << l;
         }
     }
-    croiseesConnues_[k] = 1;
-    croisees_[k] = lettres;
+    etat_->croiseesConnues[k] = 1;
+    etat_->croisees[k] = lettres;
     return lettres;
 }
 
@@ -165,10 +165,11 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         ++g.E;
     // A square with a letter above or below it allows the letters that make a word with them.
     // The sets kept hold while the board is the one they were made on.
-    if (Grille != grilleCroisees_) {
-        grilleCroisees_ = Grille;
-        croiseesConnues_.fill(0);
-        rangeesPretes_.fill(false);
+    etat_ = &etats_[transposee_ ? 1 : 0];
+    if (Grille != etat_->grille) {
+        etat_->grille = Grille;
+        etat_->croiseesConnues.fill(0);
+        etat_->scoresPrets.fill(false);
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
@@ -178,9 +179,9 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
-    if (!rangeesPretes_[r]) {
-        scoresRangees_[r].Prepare(Grille, Bonus, r);
-        rangeesPretes_[r] = true;
+    if (!etat_->scoresPrets[r]) {
+        etat_->scores[r].Prepare(Grille, Bonus, r);
+        etat_->scoresPrets[r] = true;
     }
 
     std::string motif;
@@ -262,7 +263,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
             placeDuCoup = PlaceDuCoup(place, Tourne);
         }
         int points = 0;
-        if (scoresRangees_[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
+        if (etat_->scores[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
             ClsWord& w = NouveauCoup(Tourne);
             w.Express(motJoue_);
             w.CountP(points);

@@ -52,7 +52,9 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     ListeCoups.resize(1);
     ListeCoups.reserve(std::max<size_t>(ListeCoups.capacity(), CoupsPrevus));
     candidats_.Oublie();
-    rangeesPretes_.fill(false);
+    // The letter values may have been loaded again since the last search.
+    for (EtatGrille& e : etats_)
+        e.scoresPrets.fill(false);
     RechercheFinie = false;
     RechercheEnCours = true;
     DemandeArret = false;
