@@ -1,5 +1,6 @@
 #include "FenetresShell.h"
 #include "Frm11Dem.h"
+#include "FrmBest.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 #include "ProgramEnd.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     FrmPlateau plateau;
     FrmPartie partie([&plateau] { plateau.Load(); });
     FenetresShell::SetChargeurFrmPartie([&partie] { partie.Load(); });
+    FrmBest best(&plateau);
+    FenetresShell::SetChargeurFrmBest([&best] { best.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();
     if (ProgramEnd::Requested())

@@ -12,6 +12,7 @@
 
 class ClsExpressions;
 class ClsPlateau;
+class FrmFini;
 class Ligne;
 class PictureBox;
 class PictureButton;
@@ -98,6 +99,8 @@ public:
     void ArretPartie();
     void CmdArretBis_Click();
     void TimScore_Timer();
+    // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
+    void ChargeFrmFini();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau.
     void DrawGrille();
@@ -129,6 +132,9 @@ public:
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
+
+    // End of a game: the final-score box, made at its first load.
+    FrmFini* BoiteFini = nullptr;
 
     // Controls, rebuilt at every load.
     PictureBox* Plateau1;
@@ -220,6 +226,7 @@ private:
     void ConstruitReserves();
     void ConstruitCadreCache();
     void Relie();
+    void RelieFin(); // the end of a game's controls and timers
     void PlaceFenetre();
     PictureBox* FondDuStyle() const;
     // The text colour of a label or a text box (its fore colour).

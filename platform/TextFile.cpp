@@ -143,12 +143,14 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
 
 bool TextFile::ReadBytes(const QString& path, std::string& bytes)
 {
+    if (QFileInfo(path).isDir())
+        return EchecSysteme(EISDIR);
     QFile fichier(path);
     if (!fichier.open(QIODevice::ReadOnly))
-        return false;
+        return EchecSysteme(errno);
     const QByteArray contenu = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
-        return false;
+        return EchecSysteme(errno);
     bytes.assign(contenu.constData(), static_cast<size_t>(contenu.size()));
     return true;
 }
@@ -172,11 +174,8 @@ bool TextFile::AppendText(const QString& path, const QString& text)
 {
     const std::optional<Fault> panne = PrendPanne();
     std::string octets;
-    const QFileInfo info(path);
-    if (info.isDir())
-        return EchecSysteme(EISDIR);
-    if (info.exists() && !ReadBytes(path, octets))
-        return EchecSysteme(errno);
+    if (QFileInfo::exists(path) && !ReadBytes(path, octets))
+        return false;
     octets += Cp1252::FromUnicode(text);
     return Remplace(path, octets, panne);
 }

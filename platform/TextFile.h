@@ -15,7 +15,7 @@
 class TextFile
 {
 public:
-    // Why the last write, append or removal of this layer failed.
+    // Why a read, write, append or removal of this layer failed.
     struct Failure
     {
         bool accessDenied = false; // the file or its folder may not be written (read-only)
@@ -47,7 +47,7 @@ public:
     static bool AppendText(const QString& path, const QString& text);
     // Deletes the file; true when it is gone (also when it was missing).
     static bool Remove(const QString& path);
-    // Why the last failed call above failed (writes, appends and removals only).
+    // Why the last of the calls above that failed did.
     static const Failure& LastFailure();
 
     // Arms a fault for the next write, append or removal only; nullopt disarms it.
