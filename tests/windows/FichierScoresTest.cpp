@@ -208,8 +208,9 @@ TEST_F(FichierScoresTest, AFailedCutLeavesTheFileWhole)
 }
 
 namespace {
-// In a read-only folder, on a read-only file, as a user other than their owner: the cut and the
-// deletion are refused and the file keeps its bytes. Leaves the process with 0 when they were.
+// In a read-only folder, on a read-only file, as a user other than their owner: the cut, the
+// deletion and an appended line are refused and the file keeps its bytes. Leaves the process with 0
+// when they were.
 void CoupeDansUnDossierEnLecture(const QString& chemin, const std::string& avant)
 {
     if (geteuid() == 0 && setuid(65534) != 0)
@@ -219,11 +220,14 @@ void CoupeDansUnDossierEnLecture(const QString& chemin, const std::string& avant
     const bool coupe = fichier.Coupe();
     const bool refuse = TextFile::LastFailure().accessDenied;
     const bool efface = fichier.Efface();
+    const bool ajoute = TextFile::AppendText(chemin, QStringLiteral("87\r\n"));
+    const bool ajoutRefuse = TextFile::LastFailure().accessDenied;
     std::string apres;
     TextFile::ReadBytes(chemin, apres);
-    std::fprintf(stderr, "lu %d coupe %d refuse %d efface %d intact %d\n", lu, coupe, refuse,
-                 efface, apres == avant);
-    std::_Exit(lu && !coupe && refuse && !efface && apres == avant ? 0 : 1);
+    std::fprintf(stderr, "lu %d coupe %d refuse %d efface %d ajoute %d refuse %d intact %d\n", lu,
+                 coupe, refuse, efface, ajoute, ajoutRefuse, apres == avant);
+    std::_Exit(lu && !coupe && refuse && !efface && !ajoute && ajoutRefuse && apres == avant ? 0
+                                                                                             : 1);
 }
 } // namespace
 
