@@ -1,4 +1,4 @@
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "Frm11Dem.h"
 #include "FrmBest.h"
 #include "FrmPartie.h"
@@ -15,10 +15,11 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows that live for the run, and the ways from one to the other.
     FrmPlateau plateau;
-    FrmPartie partie([&plateau] { plateau.Load(); });
-    FenetresShell::SetChargeurFrmPartie([&partie] { partie.Load(); });
+    FrmPartie partie;
     FrmBest best(&plateau);
-    FenetresShell::SetChargeurFrmBest([&best] { best.Load(); });
+    Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
+    Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
+    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();
     if (ProgramEnd::Requested())

@@ -1,9 +1,11 @@
 // The recursive walks of the word generator over the letter tree. The rack is walked position
-// by position, skipping the tiles in use: this is the order of "the rack without the tiles
-// played", so results come out in the same order as if each call received the shortened rack.
+// by position, skipping the tiles in use, so each call tries the tiles still free in their rack
+// order, and the results come out in that order.
 #include "ClsExpressions.h"
 
 #include "EngineHost.h"
+
+#include <bit>
 
 namespace {
 constexpr uint32_t Bit(int lettre)
@@ -122,7 +124,7 @@ void ClsExpressions::PoseJoker(size_t position, uint32_t& essayees, LettresUtile
             const uint32_t reste = utiles.De(*this, noeud, p) & ~essayees & ~(Bit(x) - 1);
             if (reste == 0)
                 return;
-            x = __builtin_ctz(reste);
+            x = std::countr_zero(reste);
         } else if (essayees & Bit(x)) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "FrmFini.h"
 
+#include "FabriqueControles.h"
 #include "FrmPlateau.h"
 #include "PictureButton.h"
 #include "ScreenMetrics.h"
@@ -14,14 +15,12 @@
 namespace {
 QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone)
 {
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(zone);
+    QLabel* etiquette = FabriqueControles::Etiquette(parent, texte, zone, Qt::AlignCenter);
     QFont police = etiquette->font();
     police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     police.setPointSize(10);
     police.setBold(true);
     etiquette->setFont(police);
-    etiquette->setAlignment(Qt::AlignCenter);
     return etiquette;
 }
 } // namespace
@@ -34,8 +33,7 @@ FrmFini::FrmFini(FrmPlateau* plateau)
 
 void FrmFini::Load()
 {
-    delete controles_;
-    controles_ = new QWidget(this);
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
     ConstruitControles();
     Form_Load();
 }

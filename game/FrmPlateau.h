@@ -102,7 +102,7 @@ public:
     // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
     void ChargeFrmFini();
 
-    // Repaints the board from MonPlateau in the style OptImgPlateau.
+    // Repaints the board from MonPlateau in the style OptImgPlateau (2 when it lies outside 2..4).
     void DrawGrille();
     // Leave in PicTemp the face of a tile with its ink recoloured: an ordinary tile in blue or
     // black (lower-case letter), a joker playing a letter in dark red (upper-case letter). Any
@@ -228,9 +228,8 @@ private:
     void Relie();
     void RelieFin(); // the end of a game's controls and timers
     void PlaceFenetre();
+    // The background picture of the style OptImgPlateau, the classic one outside 2..4.
     PictureBox* FondDuStyle() const;
-    // The text colour of a label or a text box (its fore colour).
-    static void Encre(QWidget* controle, const QColor& couleur);
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load

@@ -1,8 +1,9 @@
 #include "FrmPlateau.h"
 
+#include "BackColor.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "FrmFini.h"
 #include "ItemReader.h"
 #include "Ligne.h"
@@ -88,7 +89,7 @@ void FrmPlateau::SunFindePartie()
     for (PictureBox* jeton : PicGamer)
         jeton->setEnabled(false);
     MousePointer::ScreenDefault();
-    Encre(LblIndic, QApplication::palette().color(QPalette::ButtonText));
+    SetForeColor(LblIndic, QApplication::palette().color(QPalette::ButtonText));
     setEnabled(true);
     // The last line of the history comes into view.
     TxtHisto->setFocus();
@@ -206,6 +207,6 @@ void FrmPlateau::TimScore_Timer()
     // The list opens in either case; it selects the new line only when it was written.
     ModeBest = ecrit ? 1 : 0;
     setEnabled(false);
-    if (!FenetresShell::ChargeFrmBest())
+    if (!Fenetres::ChargeFrmBest())
         setEnabled(true);
 }

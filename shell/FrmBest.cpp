@@ -1,6 +1,7 @@
 #include "FrmBest.h"
 
 #include "CommonGlobals.h"
+#include "FabriqueControles.h"
 #include "FichierScores.h"
 #include "LigneScore.h"
 #include "MousePointer.h"
@@ -45,8 +46,7 @@ FrmBest::FrmBest(QWidget* fenetreJeu, QWidget* parent)
 void FrmBest::Load()
 {
     // The controls of an earlier load go; the members stay.
-    delete controles_;
-    controles_ = new QWidget(this);
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
     ConstruitControles();
     Relie();
     Form_Load();

@@ -2,6 +2,7 @@
 #include "FrmBest.h"
 
 #include "BackColor.h"
+#include "FabriqueControles.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "Twips.h"
@@ -36,16 +37,16 @@ void FrmBest::ConstruitControles()
         int index;
         const char* texte;
         int gauche;
-    } entetes[] = {{8, "Rang", 0},
-                   {0, "Points", 480},
-                   {3, "Nom de la partie", 1200},
-                   {1, "Date", 3480},
-                   {2, "Heure ", 4500}};
+        int largeur;
+    } entetes[] = {{8, "Rang", 0, 480},
+                   {0, "Points", 480, 720},
+                   {3, "Nom de la partie", 1200, 2280},
+                   {1, "Date", 3480, 1020},
+                   {2, "Heure ", 4500, 855}};
     for (const auto& e : entetes) {
-        Lbl[e.index] = new QLabel(QString::fromUtf8(e.texte), controles_);
+        Lbl[e.index] = FabriqueControles::Etiquette(controles_, QString::fromUtf8(e.texte),
+                                                    Twips::Rect(e.gauche, 0, e.largeur, 240));
         Lbl[e.index]->setFont(Courier(Lbl[e.index]));
-        Lbl[e.index]->adjustSize();
-        Lbl[e.index]->move(Twips::ToPixels(e.gauche), 0);
     }
     LstSco = new QListWidget(controles_);
     LstSco->setGeometry(Twips::Rect(0, 240, 5355, 6780));

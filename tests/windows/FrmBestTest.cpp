@@ -172,8 +172,9 @@ TEST_F(FrmBestTest, AfterARecordingTheNewLineIsSelectedAndTheRankCongratulated)
             EXPECT_TRUE(messages_.empty()) << "no congratulation for the only line";
         } else {
             ASSERT_EQ(messages_.size(), 1u) << c.scoreFinal;
-            if (!c.felicitation.isEmpty())
+            if (!c.felicitation.isEmpty()) {
                 EXPECT_EQ(messages_[0].text, c.felicitation);
+            }
             EXPECT_EQ(messages_[0].icon, MessageBox::Icon::Information);
         }
         QTest::keyClick(best_.Foc, Qt::Key_Return);

@@ -86,6 +86,14 @@ TEST_F(FrmEcranResolTest, ALowScreenShowsTheWarning)
     EXPECT_GE(fenetre.Foc->x(), fenetre.width()) << "Foc lies outside the client area";
 }
 
+TEST_F(FrmEcranResolTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    FrmEcranResol fenetre;
+    Avertissement(fenetre);
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre, &fenetre, fenetre.Foc), std::vector<QWidget*>{});
+    EXPECT_TRUE(fins_.empty());
+}
+
 TEST_F(FrmEcranResolTest, WithoutItsDocumentTheWarningShowsAnEmptyBox)
 {
     QFile::remove(CheminProg + QStringLiteral("lecran.rtf"));
@@ -132,8 +140,9 @@ TEST_F(FrmEcranResolTest, TheWarningsThreeWaysOut)
         EXPECT_EQ(chargementsFrmPartie_, c.chargements) << i;
         EXPECT_EQ(fins_, c.fins) << i;
         EXPECT_EQ(OptResolutionE, c.resolution) << i;
-        if (c.chargements == 1)
+        if (c.chargements == 1) {
             EXPECT_FALSE(fenetre.isVisible()) << "the window unloads after the hand-over";
+        }
     }
     EXPECT_FALSE(QFile::exists(CheminProg + QStringLiteral("Option.ret")))
         << "no way out writes the settings";

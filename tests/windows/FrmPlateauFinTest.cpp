@@ -3,7 +3,7 @@
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "FrmBest.h"
 #include "FrmFini.h"
 #include "Ligne.h"
@@ -177,7 +177,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     // The list as the program opens it. The whole game driven through the windows needs the
     // rack entry and the validation; this starts from what the last validation leaves.
     FrmBest best(&fenetre_);
-    FenetresShell::SetChargeurFrmBest([&best] { best.Load(); });
+    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
     EcritFichier(QStringLiteral("bestsco.ret"),
                  LigneScore::Construit(QStringLiteral("300"), QStringLiteral("Ancienne"),
                                        QDateTime::currentDateTime()) +
@@ -242,7 +242,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     EXPECT_EQ(ModeBest, -1);
     QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
     EXPECT_EQ(chargementsFrmPartie_, 1);
-    FenetresShell::SetChargeurFrmBest({});
+    Fenetres::SetChargeurFrmBest({});
 }
 
 TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
