@@ -13,6 +13,7 @@
 class ClsExpressions;
 class ClsPlateau;
 class FrmFini;
+class FrmJetons;
 class Ligne;
 class PictureBox;
 class PictureButton;
@@ -233,4 +234,9 @@ private:
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load
+
+    // Rack entry and the pool.
+    // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.
+    void PoseJetonTire(int k);
+    FrmJetons* jetons_ = nullptr; // the tile-entry dialog, made at the first rack of the run
 };
