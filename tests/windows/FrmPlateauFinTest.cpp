@@ -74,15 +74,20 @@ protected:
         Pioche = QStringLiteral("EEIRSTU");
         PiocheVide = false;
     }
-    // What the last validation of a game leaves and does: every tile on the board, the pool
-    // found empty, then the end of the game as the validation starts it.
+    // The last validation of a game, from the rack down: the rack's last tiles laid on the board
+    // (the validation takes them off the rack), nothing left to draw, then the refill that finds
+    // the pool empty and the end of the game as the validation starts it.
     void DerniereValidation()
     {
+        Pioche.clear();
+        fenetre_.setEnabled(false);
         for (PictureBox* jeton : fenetre_.PicGamer)
             jeton->Tag.clear();
-        Pioche.clear();
-        PiocheVide = true;
-        fenetre_.setEnabled(false);
+        fenetre_.CmdRAZ_Click();
+        fenetre_.SubNouveauTirage();
+        ASSERT_TRUE(PiocheVide);
+        for (PictureBox* jeton : fenetre_.PicGamer)
+            ASSERT_TRUE(jeton->Tag.isEmpty());
         fenetre_.PicWait->hide();
         fenetre_.SunFindePartie();
         fenetre_.ChargeFrmFini();
