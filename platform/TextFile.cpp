@@ -105,11 +105,14 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
         ecrit = EchecSysteme(errno);
     if (ecrit && Vide(fichier, taille, panne))
         return true;
-    fichier.unsetError();
-    fichier.seek(0);
-    fichier.write(anciens);
-    fichier.resize(anciens.size());
-    fichier.flush();
+    // What could not be written is dropped with the handle; a fresh one puts the old bytes back.
+    fichier.close();
+    QFile retour(chemin);
+    if (retour.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        retour.write(anciens);
+        retour.resize(anciens.size());
+        retour.flush();
+    }
     return false;
 }
 
