@@ -30,18 +30,20 @@
 namespace {
 const QString sixBlancs(6, u' ');
 
-// The entries read from the best-games file (each line is one item), at most 50.
-QStringList EntreesDuFichier()
+// Reads the entries of the best-games file (each line is one item), at most 50; none when there
+// is no file. False when the file is there but cannot be read.
+bool LitEntrees(QStringList& entrees)
 {
-    QStringList entrees;
+    if (!QFileInfo::exists(LigneScore::Chemin()))
+        return true;
     QString texte;
     if (!TextFile::ReadText(LigneScore::Chemin(), texte))
-        return entrees;
+        return false;
     ItemReader lecteur(texte);
     QString entree;
     while (entrees.size() < 50 && lecteur.ReadItem(entree))
         entrees << entree;
-    return entrees;
+    return true;
 }
 
 // A game qualifies when fewer than thirty games are recorded or when it beats at least one of
@@ -180,10 +182,9 @@ void FrmPlateau::TimScore_Timer()
     const QString score = LblPtsJoueur->text();
     ScoreFinal = static_cast<int>(std::nearbyint(std::fabs(score.toDouble())));
     bool ecrit = false;
+    QStringList entrees;
     // A file that is there but cannot be read is reported, and nothing is recorded.
-    const QFileInfo fichier(cheminFichier);
-    const QStringList entrees = EntreesDuFichier();
-    if (fichier.exists() && (fichier.isDir() || !fichier.isReadable())) {
+    if (!LitEntrees(entrees)) {
         MontreEchecFichier();
     } else if (!Qualifie(entrees, ScoreFinal)) {
         TexteMsg = QStringLiteral("Désolé, mais votre score, bien que respectable, n'est       ") +
