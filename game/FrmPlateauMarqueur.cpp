@@ -48,7 +48,8 @@ void FrmPlateau::SubPositionSolution(QString& colonne, QString& ligne)
 
 void FrmPlateau::TimCligno_Timer()
 {
-    if (Cligno > 8 || PiocheVide) {
+    // Without framing no marker was placed: a blink would show it on an earlier suggestion.
+    if (Cligno > 8 || PiocheVide || OptEncadrement == 0) {
         Cligno = 0;
         ImgXY->hide();
         TimCligno->SetInterval(0);

@@ -111,6 +111,10 @@ TEST_F(FrmPlateauMarqueurTest, WithoutFramingNothingIsPlaced)
     EXPECT_FALSE(fenetre_.LinVx->isVisible());
     EXPECT_EQ(fenetre_.ImgXY->pos(), QPoint(288, 104)) << "its design place";
     EXPECT_EQ(SensMeilleur, 0);
+
+    // The blink that follows a search keeps it hidden rather than showing an earlier place.
+    EXPECT_EQ(Clignote(), std::vector<bool>{false});
+    EXPECT_FALSE(fenetre_.ImgXY->isVisible());
 }
 
 TEST_F(FrmPlateauMarqueurTest, TheBlinkChangesFourTimesAndEndsVisible)
