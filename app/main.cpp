@@ -1,5 +1,6 @@
 #include "Fenetres.h"
 #include "Frm11Dem.h"
+#include "FrmAbout.h"
 #include "FrmBest.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
@@ -17,9 +18,11 @@ int main(int argc, char* argv[])
     FrmPlateau plateau;
     FrmPartie partie;
     FrmBest best(&plateau);
+    FrmAbout about(plateau);
     Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
     Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
     Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    Fenetres::SetChargeurFrmAbout([&about] { about.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();
     if (ProgramEnd::Requested())
