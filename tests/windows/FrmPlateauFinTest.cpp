@@ -344,3 +344,27 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     EXPECT_EQ(chargementsBest_, 2);
     EXPECT_TRUE(QFileInfo(CheminProg + QStringLiteral("bestsco.ret")).isDir());
 }
+
+TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
+{
+    FrmBest best(&fenetre_);
+    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    EcritFichier(QStringLiteral("bestsco.ret"),
+                 QStringLiteral("120    Partie vocar 01      01/01/26   10:00\r\n"
+                                "300    Partie vocar 02      02/01/26   11:00\r\n"));
+    Affiche(fenetre_);
+    QTest::mouseClick(fenetre_.CmdMeilleur, Qt::LeftButton);
+    EXPECT_FALSE(fenetre_.isEnabled());
+    ASSERT_TRUE(best.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return best.LstSco->count() == 2; }, 2000));
+    EXPECT_TRUE(best.LstSco->item(0)->text().startsWith(QStringLiteral("001  300")));
+    reponse_ = 6;
+    QTest::mouseClick(best.CmdEff, Qt::LeftButton);
+    EXPECT_EQ(best.LstSco->count(), 0);
+    EXPECT_FALSE(QFile::exists(CheminProg + QStringLiteral("bestsco.ret")));
+    QTest::keyClick(best.Foc, Qt::Key_Return);
+    EXPECT_FALSE(best.isVisible());
+    EXPECT_TRUE(fenetre_.isEnabled());
+    ASSERT_EQ(messages_.size(), 1u) << "only the question";
+    Fenetres::SetChargeurFrmBest({});
+}
