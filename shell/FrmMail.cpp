@@ -86,6 +86,10 @@ bool FrmMail::MarqueSiVide(QWidget* champ, const QString& texte, QLabel* marque)
 
 void FrmMail::CmdMail_Click()
 {
+    // Once the mail is handed over the form only waits to close: a second press (or Enter)
+    // would open the same message twice in the mail program.
+    if (TimEnd->Interval() != 0)
+        return;
     Foc->setFocus();
     for (const int i : {1, 2, 4, 5})
         ImgF[i]->hide();

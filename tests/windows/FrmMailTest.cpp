@@ -162,13 +162,14 @@ TEST_F(FrmMailTest, EnterSendsTheMailToTheMailProgramAndTheFormClosesThreeSecond
     EXPECT_TRUE(fenetre_.isVisible()) << "until three seconds have passed";
     EXPECT_EQ(fenetre_.TimEnd->Interval(), 3000);
 
-    // Sending again within the three seconds hands a second request over.
+    // Sending again within the three seconds hands nothing more over.
+    QTest::qWait(500);
     QTest::mouseClick(fenetre_.CmdMail, Qt::LeftButton);
-    EXPECT_EQ(ouvertures_.urls.size(), 2u);
-    EXPECT_EQ(ouvertures_.urls[1], ouvertures_.urls[0]);
+    Entree();
+    EXPECT_EQ(ouvertures_.urls.size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre_.isVisible(); }, 5000));
     EXPECT_EQ(fenetre_.TimEnd->Interval(), 0);
-    EXPECT_EQ(ouvertures_.urls.size(), 2u);
+    EXPECT_EQ(ouvertures_.urls.size(), 1u);
 }
 
 TEST_F(FrmMailTest, CancellingClosesAtOnceAndSendsNothing)
