@@ -8,6 +8,7 @@ Programme::Programme()
     Fenetres::SetChargeurFrmPartie([this] { Partie.Load(); });
     Fenetres::SetChargeurFrmPlateau([this] { Plateau.Load(); });
     Fenetres::SetChargeurFrmAbout([this] { About.Load(); });
+    Fenetres::SetChargeurFrmBest([this] { Best.Load(); });
 }
 
 Programme::~Programme()
@@ -15,6 +16,7 @@ Programme::~Programme()
     Fenetres::SetChargeurFrmPartie({});
     Fenetres::SetChargeurFrmPlateau({});
     Fenetres::SetChargeurFrmAbout({});
+    Fenetres::SetChargeurFrmBest({});
 }
 
 bool Programme::Demarre()

@@ -2,6 +2,7 @@
 
 #include "Frm11Dem.h"
 #include "FrmAbout.h"
+#include "FrmBest.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 
@@ -23,5 +24,6 @@ public:
     FrmPlateau Plateau;
     FrmPartie Partie;
     FrmAbout About{Plateau};
+    FrmBest Best{&Plateau};
     Frm11Dem Demarrage;
 };
