@@ -95,6 +95,7 @@ void FrmPlateau::ConstruitControles()
     ConstruitVerification();
     ConstruitJetons();
     ConstruitCadreCache();
+    ConstruitCoup();
     Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
     TimDeb = new StepTimer(controles_);
@@ -346,4 +347,5 @@ void FrmPlateau::Relie()
     connect(CmdAide, &QPushButton::clicked, this, &FrmPlateau::CmdAide_Click);
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
+    RelieCoup();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FrmPlateau.h"
+
+#include "EnvironnementJeu.h"
+
+#include <QPoint>
+
+#include <string>
+#include <vector>
+
+class ClsPlateau;
+
+// A game window in the middle of a game, driven with the mouse: a small word list, the board of
+// a game begun as "Débuter la partie" begins it, a rack put on the tiles as the tile-entry
+// dialog leaves it, and tiles dragged with the left button (press, moves, release).
+class PartieDeTest : public EnvironnementJeu
+{
+protected:
+    void SetUp() override;
+
+    // Loads `mots` (2 to 9 letters) as the dictionary and `longs` (10 to 15 letters, sorted,
+    // one length per list) as the long-word lists.
+    static void ChargeMots(const std::vector<std::string>& mots,
+                           const std::vector<std::vector<std::string>>& longs = {});
+    // A new board, drawn, with the history, the score and the draw number of a new game.
+    void NouvellePartie();
+    // Writes `mot` into the board as a validated move at `place` (H8 or 8H).
+    void Valide(const std::string& mot, const std::string& place);
+    // Puts the letters of `rack` (lower case, "?" for a joker) on tiles 0.. in slots 0.., taking
+    // them out of the pool.
+    void PoseReglette(const std::string& rack);
+
+    // Where a tile lies when it stands on square (column, row) or in rack slot s.
+    static QPoint Case(int colonne, int ligne) { return {36 * colonne + 18, 36 * ligne + 17}; }
+    static QPoint Fente(int s) { return {578 + 36 * s, 250}; }
+
+    // Drags tile `index` with the left button so that its corner ends at `coin` (client area):
+    // presses on the tile, moves the cursor there in steps while the tile follows, releases.
+    void Glisse(int index, QPoint coin);
+    // Presses (or releases) `bouton` at the cursor's place, `point` of the client area.
+    void Presse(QPoint point, Qt::MouseButton bouton = Qt::LeftButton);
+    void Relache(QPoint point, Qt::MouseButton bouton = Qt::LeftButton);
+    // Moves the cursor to `point` of the client area and lets the dragged tile follow.
+    void Bouge(QPoint point);
+
+    // Tiles on the board model, tiles with a Tag on the rack tiles, and the pool.
+    int TotalDesJetons() const;
+    // The 225 squares of the board as one string, "." for an empty square.
+    std::string Carres() const;
+
+    FrmPlateau fenetre_;
+};
