@@ -182,3 +182,18 @@ TEST_F(DeplacementTest, ADropHidesTheMarkerAndClearsAnyStatusButTheSummary)
         EXPECT_EQ(fenetre_.Cligno, 9);
     }
 }
+
+TEST_F(DeplacementTest, AJokerGivenNoLetterIsRefusedAndForgetsItOnTheRack)
+{
+    PoseReglette("?h");
+    Glisse(0, Case(6, 7));
+    Glisse(1, Case(7, 7));
+    EXPECT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("?"));
+    EXPECT_EQ(fenetre_.PicGamer[0]->Image(), fenetre_.ImgJok[26]->Image());
+    EXPECT_EQ(fenetre_.LblPts->text(), QStringLiteral("0"));
+    EXPECT_FALSE(fenetre_.CmdValider->isEnabled());
+    Glisse(0, Fente(3));
+    EXPECT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("?"));
+    EXPECT_EQ(fenetre_.PicGamer[0]->Image(), fenetre_.ImgLet[26]->Image());
+    EXPECT_EQ(Fentes(fenetre_), "...?...");
+}

@@ -3,7 +3,9 @@
 #include "../engine/DicoDeTest.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
+#include "EngineGlobals.h"
 #include "PictureBox.h"
+#include "TextePioche.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -15,21 +17,19 @@ void PartieDeTest::SetUp()
 {
     EnvironnementJeu::SetUp();
     OptMessages = QStringLiteral("Non");
-    ChargeMots({"CHAT", "CHATS", "AH", "HA", "TA", "AS", "ET", "TE", "BAC"});
+    ChargeMots({"CHAT", "CHATS", "AH", "HA", "TA", "AS", "BAC", "HAS", "HAT", "KWXYZ"});
     Affiche(fenetre_);
     NouvellePartie();
 }
 
-void PartieDeTest::ChargeMots(const std::vector<std::string>& mots,
-                              const std::vector<std::vector<std::string>>& longs)
+void PartieDeTest::ChargeMots(const std::vector<std::string>& mots)
 {
     ASSERT_TRUE(ChargeDicoDeTest(mots));
-    for (const auto& liste : longs)
-        ChargeListeLongueDeTest(liste);
 }
 
 void PartieDeTest::NouvellePartie()
 {
+    fenetre_.setEnabled(true);
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     fenetre_.DrawGrille();
     fenetre_.NumTour = 0;
@@ -38,6 +38,12 @@ void PartieDeTest::NouvellePartie()
     fenetre_.TxtHisto->clear();
     for (auto& c : fenetre_.Reglette)
         c = {QString(), -1};
+    for (int i = 0; i < 7; ++i) {
+        fenetre_.PicGamer[i]->Tag.clear();
+        fenetre_.PicGamer[i]->hide();
+        fenetre_.PicGamer[i]->move(576 + 36 * i, 596);
+    }
+    Pioche = TextePioche::Construit(DistribJetons);
 }
 
 void PartieDeTest::Valide(const std::string& mot, const std::string& place)

@@ -19,10 +19,8 @@ class PartieDeTest : public EnvironnementJeu
 protected:
     void SetUp() override;
 
-    // Loads `mots` (2 to 9 letters) as the dictionary and `longs` (10 to 15 letters, sorted,
-    // one length per list) as the long-word lists.
-    static void ChargeMots(const std::vector<std::string>& mots,
-                           const std::vector<std::vector<std::string>>& longs = {});
+    // Loads `mots` (2 to 9 letters) as the dictionary, before the window binds its checker.
+    static void ChargeMots(const std::vector<std::string>& mots);
     // A new board, drawn, with the history, the score and the draw number of a new game.
     void NouvellePartie();
     // Writes `mot` into the board as a validated move at `place` (H8 or 8H).
