@@ -29,10 +29,10 @@ class StepTimer;
 //   TextePioche.cpp         the text of the pool display
 // Coming topics follow the same scheme: FrmPlateauTirage.cpp (rack entry and the pool),
 // FrmPlateauSolution.cpp (search and display of the best move, the marker),
-// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauValide.cpp (checking and validating a
-// move, the history), FrmPlateauFin.cpp (end of a game, abandon, recording the score),
-// FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock). Dialogs are classes
-// of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
+// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauVerif.cpp (checking the laid tiles),
+// FrmPlateauValide.cpp (validating a move, the history), FrmPlateauFin.cpp (end of a game, abandon,
+// recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock).
+// Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and
@@ -86,7 +86,9 @@ public:
     void PicGamer_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void CmdRanger_Click();
 
-    // Checking and validating a move, the history (FrmPlateauValide.cpp).
+    // Checking the laid tiles (FrmPlateauVerif.cpp); validating a move, the history
+    // (FrmPlateauValide.cpp). GetProposition enables CmdValider only for a legal move and
+    // leaves MonPlateau as it found it; a refused placement gives an empty record.
     ClsWord GetProposition();
     void CmdValider_Click();
     void SubHistorique(ClsWord& w);
