@@ -9,19 +9,21 @@
 
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "ListesMots.h"
 #include "PositionsBench.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
 namespace {
 struct Options
 {
-    std::string dossier = std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists";
+    std::string dossier = DossierListesDuSource();
     uint32_t graine = 1;
     bool tous = false;
     int repetitions = 1;

@@ -9,9 +9,11 @@
 
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "ListesMots.h"
 #include "PositionsBench.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -19,7 +21,7 @@
 namespace {
 struct Options
 {
-    std::string dossier = std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists";
+    std::string dossier = DossierListesDuSource();
     uint32_t graine = 1;
     size_t nombre = 300;
     size_t minJokers = 0;

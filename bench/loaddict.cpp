@@ -1,7 +1,9 @@
-// Loads the main word list into the letter tree and the six long-word lists, as the start-up
-// does, and prints the time taken, the node count and the peak resident memory.
+// Loads the main word list into the letter tree, the six long-word lists and the definitions,
+// as the start-up does, and prints the time taken, the node count and the peak resident memory.
 // Usage: loaddict [word-list folder]   (default: the source tree's resources/wordlists)
 
+#include "ChargementListes.h"
+#include "EngineGlobals.h"
 #include "ListesMots.h"
 
 #include <sys/resource.h>
@@ -24,16 +26,18 @@ long PicMemoireKo()
 
 int main(int argc, char* argv[])
 {
-    const std::string dossier =
-        argc > 1 ? argv[1] : std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists";
+    DossierListes source(argc > 1 ? argv[1] : DossierListesDuSource());
     using Horloge = std::chrono::steady_clock;
     const auto debut = Horloge::now();
 
-    if (!ChargeArbre(dossier))
-        return 1;
-    const auto arbre = Horloge::now();
-    if (!ChargeListesLongues(dossier))
-        return 1;
+    // The pieces one by one, in the start-up's order, to time the tree apart.
+    auto arbre = debut;
+    for (const PieceListes piece : ToutesLesPieces) {
+        if (!ChargePieceOuDit(piece, source))
+            return 1;
+        if (piece == PieceListes::Principale)
+            arbre = Horloge::now();
+    }
     size_t motsLongs = 0;
     for (int n = 10; n <= 15; ++n)
         motsLongs += ListeDeLongueur(n)->size() - 1;
@@ -44,7 +48,7 @@ int main(int argc, char* argv[])
     std::printf("nodes             %d\n", Dico->NbNoeuds());
     std::printf("long words        %zu\n", motsLongs);
     std::printf("tree built        %.1f ms\n", ms(arbre - debut));
-    std::printf("long lists        %.1f ms\n", ms(fin - arbre));
+    std::printf("other lists       %.1f ms\n", ms(fin - arbre));
     std::printf("total             %.1f ms\n", ms(fin - debut));
     std::printf("peak resident     %.1f MB\n", PicMemoireKo() / 1024.0);
     return 0;

@@ -5,6 +5,8 @@
 
 #include "EngineHost.h"
 
+#include <bit>
+
 namespace {
 constexpr uint32_t Bit(int lettre)
 {
@@ -122,7 +124,7 @@ void ClsExpressions::PoseJoker(size_t position, uint32_t& essayees, LettresUtile
             const uint32_t reste = utiles.De(*this, noeud, p) & ~essayees & ~(Bit(x) - 1);
             if (reste == 0)
                 return;
-            x = __builtin_ctz(reste);
+            x = std::countr_zero(reste);
         } else if (essayees & Bit(x)) {
             continue;
         }

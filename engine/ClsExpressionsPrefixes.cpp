@@ -9,6 +9,7 @@
 #include "EngineGlobals.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <utility>
 
@@ -100,7 +101,7 @@ void ClsExpressions::Prolonge(const Prefixe& base, Prefixe& prefixe, int k)
                     utiles = ((fins | dico.FilsDuNoeud(f.noeud)) & permis) | 1u;
                 for (uint32_t m = utiles & ~essayees & ~1u; m; m &= m - 1) {
                     essayees |= m & (~m + 1);
-                    Prolonge(prefixe, f, i, __builtin_ctz(m), true);
+                    Prolonge(prefixe, f, i, std::countr_zero(m), true);
                 }
                 continue;
             }

@@ -1,7 +1,13 @@
 #include "ZeroedTable.h"
 
 #include <new>
+
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
+
+#if defined(MAP_ANONYMOUS)
+// Anonymous mappings: the system hands out zeroed pages only when they are first touched.
 
 void* AllocateZeroedBytes(std::size_t size, std::size_t& mapped)
 {
@@ -25,3 +31,24 @@ void FreeBytes(void* p, std::size_t mapped)
     if (p)
         munmap(p, mapped);
 }
+
+#else
+// Systems without anonymous mappings: zeroed memory from the C heap.
+#include <cstdlib>
+
+void* AllocateZeroedBytes(std::size_t size, std::size_t& mapped)
+{
+    mapped = size;
+    if (size == 0)
+        return nullptr;
+    void* p = std::calloc(1, size);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void FreeBytes(void* p, std::size_t)
+{
+    std::free(p);
+}
+#endif

@@ -7,9 +7,10 @@
 void* AllocateZeroedBytes(std::size_t size, std::size_t& mapped);
 void FreeBytes(void* p, std::size_t mapped);
 
-// A fixed-capacity table of trivially copyable elements that start as all-zero bytes. The memory
-// comes straight from the system, so pages that are never touched cost nothing and large tables
-// may use huge pages; elements are never moved.
+// A fixed-capacity table of trivially copyable elements that start as all-zero bytes. Where the
+// system has anonymous mappings the memory comes straight from it, so pages that are never
+// touched cost nothing and large tables may use huge pages; elsewhere it comes from the C heap.
+// Elements are never moved.
 template <typename T> class ZeroedTable
 {
 public:

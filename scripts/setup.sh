@@ -4,8 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
-          libgtest-dev libgmock-dev)
+# libgmock-dev is not linked, but GoogleTest's CMake package refers to its files.
+PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev)
 
 install_missing() {
     local missing=()
@@ -26,7 +26,8 @@ install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [cmake option...]
 build() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$BUILD"
 }

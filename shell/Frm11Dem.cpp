@@ -1,10 +1,8 @@
 #include "Frm11Dem.h"
 
-#include "ClsDico.h"
 #include "CommonGlobals.h"
 #include "Cp1252.h"
-#include "EmbeddedResource.h"
-#include "EngineGlobals.h"
+#include "EmbeddedWordLists.h"
 #include "FichierOptions.h"
 #include "FrmEcranResol.h"
 #include "MousePointer.h"
@@ -15,10 +13,11 @@
 #include "SingleInstance.h"
 #include "StepTimer.h"
 #include "Twips.h"
-#include "WordListFormat.h"
 
 #include <QDir>
 #include <QLabel>
+
+#include <string>
 
 namespace {
 constexpr int largeurFraLoad = 4875;
@@ -123,30 +122,17 @@ void Frm11Dem::Tim1a9_Timer()
     police.setBold(true);
     LblInfo2->setFont(police);
     LblInfo2->setText(QStringLiteral("Initialisation"));
-    std::string octets;
-    if (!ChargeRessource(QStringLiteral("DICO"), 101, octets))
+    if (!ChargeEtape(PieceListes::Principale))
         return;
-    Dico = std::make_unique<ClsDico>();
-    if (!Dico->DictionaryOrg(octets)) {
-        ErreurChargement(QStringLiteral("DICO"), 101, Cp1252::ToUnicode(Dico->ErreurListe()));
-        return;
-    }
     Tim10->SetInterval(20);
 }
 
-void Frm11Dem::EtapeListeLongue(StepTimer* propre, int longueur, const char* pourcentage,
+void Frm11Dem::EtapeListeLongue(StepTimer* propre, PieceListes piece, const char* pourcentage,
                                 StepTimer* suivante)
 {
     propre->SetInterval(0);
-    const QString type = QStringLiteral("DIC%1").arg(longueur);
-    std::string octets;
-    if (!ChargeRessource(type, 100 + longueur, octets))
+    if (!ChargeEtape(piece))
         return;
-    std::string erreur;
-    if (!ChargeListeLongue(octets, longueur, *ListeDeLongueur(longueur), erreur)) {
-        ErreurChargement(type, 100 + longueur, Cp1252::ToUnicode(erreur));
-        return;
-    }
     DeplaceProgression(50);
     LblCharge->setText(QString::fromLatin1(pourcentage));
     suivante->SetInterval(20);
@@ -154,36 +140,34 @@ void Frm11Dem::EtapeListeLongue(StepTimer* propre, int longueur, const char* pou
 
 void Frm11Dem::Tim10_Timer()
 {
-    EtapeListeLongue(Tim10, 10, "95 %", Tim11);
+    EtapeListeLongue(Tim10, PieceListes::Mots10, "95 %", Tim11);
 }
 void Frm11Dem::Tim11_Timer()
 {
-    EtapeListeLongue(Tim11, 11, "96 %", Tim12);
+    EtapeListeLongue(Tim11, PieceListes::Mots11, "96 %", Tim12);
 }
 void Frm11Dem::Tim12_Timer()
 {
-    EtapeListeLongue(Tim12, 12, "97 %", Tim13);
+    EtapeListeLongue(Tim12, PieceListes::Mots12, "97 %", Tim13);
 }
 void Frm11Dem::Tim13_Timer()
 {
-    EtapeListeLongue(Tim13, 13, "98 %", Tim14);
+    EtapeListeLongue(Tim13, PieceListes::Mots13, "98 %", Tim14);
 }
 void Frm11Dem::Tim14_Timer()
 {
-    EtapeListeLongue(Tim14, 14, "99 %", Tim15);
+    EtapeListeLongue(Tim14, PieceListes::Mots14, "99 %", Tim15);
 }
 void Frm11Dem::Tim15_Timer()
 {
-    EtapeListeLongue(Tim15, 15, "100 %", Tim23);
+    EtapeListeLongue(Tim15, PieceListes::Mots15, "100 %", Tim23);
 }
 
 void Frm11Dem::Tim23_Timer()
 {
     Tim23->SetInterval(0);
-    std::string octets;
-    if (!ChargeRessource(QStringLiteral("M23"), 116, octets))
+    if (!ChargeEtape(PieceListes::Definitions))
         return;
-    M23 = DecoupeDefinitions(octets);
     TimFin->SetInterval(50);
 }
 
@@ -201,11 +185,17 @@ void Frm11Dem::Unload()
     hide();
 }
 
-bool Frm11Dem::ChargeRessource(const QString& type, int numero, std::string& octets)
+bool Frm11Dem::ChargeEtape(PieceListes piece)
 {
-    if (EmbeddedResource::Load(type, numero, octets))
+    EmbeddedWordLists ressources;
+    std::string erreur;
+    const ResultatChargement resultat = ChargePiece(piece, ressources, erreur);
+    if (resultat == ResultatChargement::Chargee)
         return true;
-    ErreurChargement(type, numero, QStringLiteral("Elle est introuvable."));
+    ErreurChargement(EmbeddedWordLists::Type(piece), EmbeddedWordLists::Number(piece),
+                     resultat == ResultatChargement::Introuvable
+                         ? QStringLiteral("Elle est introuvable.")
+                         : Cp1252::ToUnicode(erreur));
     return false;
 }
 

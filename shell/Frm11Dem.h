@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ChargementListes.h"
 #include "LoadingView.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <string>
 
 class FrmEcranResol;
 class QFrame;
@@ -71,9 +71,10 @@ private:
     void PlaceFenetre();
     void PlaceProgression(int gauche);
     void DeplaceProgression(int twips);
-    void EtapeListeLongue(StepTimer* propre, int longueur, const char* pourcentage,
+    void EtapeListeLongue(StepTimer* propre, PieceListes piece, const char* pourcentage,
                           StepTimer* suivante);
-    bool ChargeRessource(const QString& type, int numero, std::string& octets);
+    // Loads the piece from the embedded resources; on failure reports it and ends the program.
+    bool ChargeEtape(PieceListes piece);
     void ErreurChargement(const QString& type, int numero, const QString& detail);
     void Unload();
 

@@ -128,9 +128,10 @@ TEST_F(ClsDicoTest, TheShippedListShowsPercentagesOfTwoDigitsFromZero)
     EXPECT_GE(dico.FindNode(1, 1), ClsDico::PremierNouveauNoeud);
 }
 
-TEST_F(ClsDicoTest, GrowsBeyondItsInitialCapacity)
+TEST_F(ClsDicoTest, AListNeedingMoreThan272001NodesIsBuiltWhole)
 {
-    // Every word of five letters from A-X over a few letters needs more than 272,001 nodes.
+    // The tree's room is sized from the list: these five-letter words need more than 272,001
+    // nodes, and every one of them is found.
     std::vector<std::string> mots;
     const std::string lettres = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (char a : lettres)

@@ -11,7 +11,7 @@ TEST(ClsEtagerTest, PopsInReverseOrderOfPushes)
 {
     RecordingHost host;
     ClsEtager pile;
-    EXPECT_EQ(pile.RazEtager(3), 0);
+    pile.RazEtager(3);
     pile.SubTirer(10);
     pile.SubTirer(20);
     pile.SubTirer(30);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "../../bench/ListesMots.h"
 #include "ClsDico.h"
 #include "EngineGlobals.h"
+#include "ListesMots.h"
 #include "WordListFormat.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -35,8 +37,16 @@ inline void ChargeListeLongueDeTest(const std::vector<std::string>& mots)
                       *ListeDeLongueur(static_cast<int>(mots.front().size())), erreur);
 }
 
-// Loads the real word lists from resources/wordlists; false when one cannot be read or loaded.
+// Loads the real word lists and definitions of the source tree; false when one cannot be read
+// or loaded.
 inline bool ChargeListesReelles()
 {
-    return ChargeListesMots(std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists");
+    return ChargeListesMots();
 }
+
+// Puts the engine's program-wide values back to their start state after each test.
+class RemiseAZeroMoteur : public ::testing::Test
+{
+protected:
+    void TearDown() override { ResetEngineGlobals(); }
+};

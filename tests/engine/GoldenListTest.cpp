@@ -1,10 +1,10 @@
 // Every move of every committed benchmark position, in the order the search stores them,
 // against the list written once by the plain, step-by-step search. Any faster inner structure
 // must leave this list unchanged: the order decides between moves of equal score.
-#include "../../bench/PositionsBench.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "PositionsBench.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,11 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
     }
 }
 
-TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
+class GoldenListTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -78,7 +82,6 @@ TEST(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
     EXPECT_TRUE(erreur.empty()) << erreur;
     EXPECT_EQ(i, blocs.size());
     EXPECT_EQ(differentes, 0);
-    ResetEngineGlobals();
 }
 
 } // namespace

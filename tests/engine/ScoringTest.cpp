@@ -11,17 +11,19 @@
 
 namespace {
 
-// Scoring with the shipped word lists and letter values: every example word is a word.
+// Scoring with the shipped word lists and letter values: every example word is a word. The
+// lists are loaded once for the suite; scoring changes none of the engine's values.
 class ScoringTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(ChargeListesReelles()); }
+    static void TearDownTestSuite() { ResetEngineGlobals(); }
     void SetUp() override
     {
-        ASSERT_TRUE(ChargeListesReelles());
+        ASSERT_TRUE(Dico) << "the word lists did not load";
         plateau = std::make_unique<ClsPlateau>();
         verificateur.SubDico(Dico.get());
     }
-    void TearDown() override { ResetEngineGlobals(); }
 
     void PoseChat() { PoseLettres(*plateau, 7, 7, "chat"); } // H8..H11
     std::string Grille() const { return TexteDuPlateau(*plateau); }
@@ -161,7 +163,11 @@ TEST(SubTurnPlaceTest, ThePlaceOnTheOtherBoardHasTheOtherDirection)
         EXPECT_EQ(plateau.SubTurnPlace(place), tournee) << place;
 }
 
-TEST(SubScoreLettersTest, OrdinaryTilesScoreTheirValueJokersNothing)
+class SubScoreLettersTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(SubScoreLettersTest, OrdinaryTilesScoreTheirValueJokersNothing)
 {
     FixeValeursDuJeu(0);
     ClsPlateau plateau;
@@ -170,7 +176,6 @@ TEST(SubScoreLettersTest, OrdinaryTilesScoreTheirValueJokersNothing)
     EXPECT_EQ(plateau.SubScoreLetters('k'), 10);
     EXPECT_EQ(plateau.SubScoreLetters('A'), 0);
     EXPECT_EQ(plateau.SubScoreLetters('?'), 0);
-    ResetEngineGlobals();
 }
 
 } // namespace

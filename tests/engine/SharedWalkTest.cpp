@@ -38,7 +38,11 @@ Liste Filtre(const Liste& tous, const std::string& motif, const uint32_t* permis
     return v;
 }
 
-TEST(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
+class SharedWalkTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -82,7 +86,6 @@ TEST(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
     }
     EXPECT_EQ(compares, 360);
     EXPECT_GT(nonVides, 100);
-    ResetEngineGlobals();
 }
 
 } // namespace

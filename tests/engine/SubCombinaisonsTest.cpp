@@ -164,7 +164,11 @@ TEST_F(SubCombinaisonsTest, AboveTenThousandBothSortsRefuseAndTheOrderFoundStays
     }
 }
 
-TEST(SubCombinaisonsRealListsTest, RackOfTheExamplesFormsTheirWordsOnceEach)
+class SubCombinaisonsRealListsTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(SubCombinaisonsRealListsTest, RackOfTheExamplesFormsTheirWordsOnceEach)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -180,7 +184,6 @@ TEST(SubCombinaisonsRealListsTest, RackOfTheExamplesFormsTheirWordsOnceEach)
         EXPECT_TRUE(expressions.SubWordIsTrue(mot, 0)) << mot;
     // The anagram search lets no events through.
     EXPECT_EQ(host.eventCalls, 0);
-    ResetEngineGlobals();
 }
 
 } // namespace

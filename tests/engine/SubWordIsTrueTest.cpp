@@ -72,7 +72,11 @@ TEST_F(SubWordIsTrueTest, TextsOutsideTheLettersAreNoWords)
         EXPECT_FALSE(expressions.SubWordIsTrue(texte, 0)) << texte;
 }
 
-TEST(SubWordIsTrueRealListsTest, FindsWordsOfEveryLengthInTheShippedLists)
+class SubWordIsTrueRealListsTest : public RemiseAZeroMoteur
+{
+};
+
+TEST_F(SubWordIsTrueRealListsTest, FindsWordsOfEveryLengthInTheShippedLists)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
@@ -91,7 +95,6 @@ TEST(SubWordIsTrueRealListsTest, FindsWordsOfEveryLengthInTheShippedLists)
             EXPECT_TRUE(expressions.SubWordIsTrue(mot, 0)) << mot;
         }
     }
-    ResetEngineGlobals();
 }
 
 } // namespace

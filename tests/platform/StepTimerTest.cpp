@@ -1,8 +1,13 @@
 #include "StepTimer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 TEST(StepTimer, IntervalZeroStopsItAndAPositiveIntervalStartsIt)
 {
@@ -51,10 +56,18 @@ TEST(StepTimer, SettingTheIntervalAgainRestartsTheCount)
         minuterie.SetInterval(0);
         ++coups;
     });
-    minuterie.SetInterval(1000);
-    QTest::qWait(600);
-    minuterie.SetInterval(1000);
-    QTest::qWait(600);
-    EXPECT_EQ(coups, 0) << "1200 ms after the first setting, but 600 ms after the second";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return coups == 1; }, 5000));
+    // No event is processed between the two settings, so the first cannot fire in between,
+    // however loaded the machine; once the first period is over, a timer that kept counting
+    // from the first setting would fire at the first chance, one restarted fires a full period
+    // after the second setting at the earliest.
+    minuterie.SetInterval(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    QElapsedTimer depuisLaSeconde;
+    depuisLaSeconde.start();
+    minuterie.SetInterval(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coups > 0; }, 5000));
+    // A few milliseconds are left for the rounding of the clocks.
+    EXPECT_GE(depuisLaSeconde.elapsed(), 45) << "the count started again at the second setting";
+    QTest::qWait(20);
+    EXPECT_EQ(coups, 1);
 }

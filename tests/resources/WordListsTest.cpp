@@ -1,25 +1,32 @@
 // Checks the committed word lists: the line format that the loaders expect, the lengths each
 // file may hold, the order, and a few words that must or must not be there.
 
+#include "ListesMots.h"
 #include "WordListFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::string LitListe(const std::string& nom)
+// The bytes of a list, read from the source tree once for the whole program (empty when the
+// file cannot be read).
+const std::string& LitListe(const std::string& nom)
 {
-    std::ifstream fichier(std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists/" + nom,
-                          std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(fichier), {});
+    static std::map<std::string, std::string> lues;
+    const auto trouvee = lues.find(nom);
+    if (trouvee != lues.end())
+        return trouvee->second;
+    std::string octets;
+    LitFichier(DossierListesDuSource() + "/" + nom, octets);
+    return lues.emplace(nom, std::move(octets)).first->second;
 }
 
 struct Liste
@@ -50,8 +57,8 @@ bool Contient(const std::string& mot)
 {
     const std::string nom =
         mot.size() <= 9 ? "mots02a09.txt" : "mots" + std::to_string(mot.size()) + ".txt";
-    const std::vector<std::string> mots = Mots(nom);
-    return std::find(mots.begin(), mots.end(), mot) != mots.end();
+    const std::vector<std::string_view> lignes = DecoupeLignes(LitListe(nom));
+    return std::find(lignes.begin(), lignes.end(), mot) != lignes.end();
 }
 
 class WordListsFormatTest : public ::testing::TestWithParam<Liste>
@@ -61,7 +68,7 @@ class WordListsFormatTest : public ::testing::TestWithParam<Liste>
 TEST_P(WordListsFormatTest, OneWordOfTheRightLengthPerCrLfLineAndNothingAfterTheLast)
 {
     const Liste liste = GetParam();
-    const std::string texte = LitListe(liste.nom);
+    const std::string& texte = LitListe(liste.nom);
     ASSERT_GT(texte.size(), 2u) << liste.nom << " is missing or empty";
     const std::vector<std::string_view> lignes = DecoupeLignes(texte);
     EXPECT_EQ(lignes.back(), "") << liste.nom << ": bytes after the last CR LF";

@@ -302,9 +302,10 @@ TEST_F(Frm11DemTest, AMissingOrDamagedListIsReportedAndEndsTheProgram)
         QTest::qWait(60);
         EXPECT_EQ(chargementsFrmPartie_, 0) << "the chain stops at the faulty step";
         EXPECT_EQ(dem.EcranResol(), nullptr);
-        if (std::string(c.type) == "DICO" && !c.abimee)
+        if (std::string(c.type) == "DICO" && !c.abimee) {
             EXPECT_EQ(Etat(dem), (Affichage{QStringLiteral("Initialisation"), true,
                                             QStringLiteral(". . ."), -3960}));
+        }
         SingleInstance::Release();
     }
 }
@@ -312,8 +313,8 @@ TEST_F(Frm11DemTest, AMissingOrDamagedListIsReportedAndEndsTheProgram)
 TEST_F(Frm11DemTest, TheShippedListsLoadWithTheirProgressSteps)
 {
     EmbeddedResource::SetRoot({});
-    if (!QFile::exists(EmbeddedResource::PathOf(QStringLiteral("DICO"), 101)))
-        GTEST_SKIP() << "the word lists are not embedded in this build";
+    ASSERT_TRUE(QFile::exists(EmbeddedResource::PathOf(QStringLiteral("DICO"), 101)))
+        << "the word lists are not embedded in this build";
     Frm11Dem dem;
     dem.Form_Load();
     VueEspion espion(dem);

@@ -132,8 +132,9 @@ TEST_F(FrmEcranResolTest, TheWarningsThreeWaysOut)
         EXPECT_EQ(chargementsFrmPartie_, c.chargements) << i;
         EXPECT_EQ(fins_, c.fins) << i;
         EXPECT_EQ(OptResolutionE, c.resolution) << i;
-        if (c.chargements == 1)
+        if (c.chargements == 1) {
             EXPECT_FALSE(fenetre.isVisible()) << "the window unloads after the hand-over";
+        }
     }
     EXPECT_FALSE(QFile::exists(CheminProg + QStringLiteral("Option.ret")))
         << "no way out writes the settings";

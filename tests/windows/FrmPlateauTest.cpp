@@ -143,8 +143,9 @@ TEST_F(FrmPlateauTest, QuittingAsksTheQuestionOfTheGamesState)
         EXPECT_EQ(TexteMsg, c.question);
         const bool fin = c.reponse == 6;
         EXPECT_EQ(fins_, fin ? std::vector<int>{0} : std::vector<int>{}) << c.numTour;
-        if (!fin)
+        if (!fin) {
             EXPECT_TRUE(fenetre.isVisible()) << "No keeps the window";
+        }
         EXPECT_EQ(fenetre.NumTour, c.numTour);
         EXPECT_EQ(LitFichier(QStringLiteral("Option.ret")),
                   fin ? std::string("Oui\r\n3\r\n120\r\nSonNo\r\nDureeYes\r\nImg plateau 2\r\n"

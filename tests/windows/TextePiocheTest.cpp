@@ -6,17 +6,25 @@
 
 #include <gtest/gtest.h>
 
-TEST(TextePiocheTest, TheFullPoolFollowsTheDistribution)
+namespace {
+// Puts the engine's values (the tile distribution) back after each test.
+class TextePiocheTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { ResetEngineGlobals(); }
+};
+} // namespace
+
+TEST_F(TextePiocheTest, TheFullPoolFollowsTheDistribution)
 {
     FixeValeursDuJeu(0);
     const QString pioche = TextePioche::Construit(DistribJetons);
     EXPECT_EQ(pioche.size(), 102);
     EXPECT_EQ(pioche, QStringLiteral("AAAAAAAAABBCCDDDEEEEEEEEEEEEEEEFFGGHHIIIIIIIIJKLLLLLMMMNNNNNN"
                                      "OOOOOOPPQRRRRRRSSSSSSTTTTTTUUUUUUVVWXYZ??"));
-    ResetEngineGlobals();
 }
 
-TEST(TextePiocheTest, ThreeLinesFromThirtyFourTiles)
+TEST_F(TextePiocheTest, ThreeLinesFromThirtyFourTiles)
 {
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const struct
@@ -35,18 +43,17 @@ TEST(TextePiocheTest, ThreeLinesFromThirtyFourTiles)
     }
 }
 
-TEST(TextePiocheTest, UpToThirtyThreeTilesOnTheSecondLine)
+TEST_F(TextePiocheTest, UpToThirtyThreeTilesOnTheSecondLine)
 {
     for (const QString& pioche : {QString(), QStringLiteral("?"), QString(33, u'E')})
         EXPECT_EQ(TextePioche::Affichage(pioche), QStringLiteral("\r\n") + pioche);
 }
 
-TEST(TextePiocheTest, TheStartPoolShowsThreeLinesOfThirtyFour)
+TEST_F(TextePiocheTest, TheStartPoolShowsThreeLinesOfThirtyFour)
 {
     FixeValeursDuJeu(0);
     EXPECT_EQ(TextePioche::Affichage(TextePioche::Construit(DistribJetons)),
               QStringLiteral("AAAAAAAAABBCCDDDEEEEEEEEEEEEEEEFFG\r\n"
                              "GHHIIIIIIIIJKLLLLLMMMNNNNNNOOOOOOP\r\n"
                              "PQRRRRRRSSSSSSTTTTTTUUUUUUVVWXYZ??"));
-    ResetEngineGlobals();
 }

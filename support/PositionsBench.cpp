@@ -1,58 +1,43 @@
-#pragma once
+#include "PositionsBench.h"
 
-// Shared by the benchmark programs and the engine's golden-list test: the text form of a
-// position, and the text of the moves of a search.
-//
-// A position is 15 lines of 15 characters ("." an empty square, a lower-case letter an
-// ordinary tile, an upper-case letter a joker playing that letter), one line with the rack
-// (lower-case letters, "?" per joker), then a blank line.
+#include "ClsWord.h"
 
-#include "ClsPlateau.h"
-#include "ListesMots.h"
-
-#include <array>
-#include <istream>
-#include <string>
-
-struct PositionBench
+bool PositionBench::Vide() const
 {
-    std::array<std::string, 15> lignes; // row A first, "." for an empty square
-    std::string rack;
+    for (const auto& l : lignes)
+        if (l.find_first_not_of('.') != std::string::npos)
+            return false;
+    return true;
+}
 
-    bool Vide() const
-    {
-        for (const auto& l : lignes)
-            if (l.find_first_not_of('.') != std::string::npos)
-                return false;
-        return true;
-    }
-    // Lays the position on a new board; the first-move flag is set when the board is empty.
-    void Pose(ClsPlateau& plateau) const
-    {
-        for (int y = 0; y < 15; ++y)
-            for (int x = 0; x < 15; ++x)
-                plateau.SubCase(x, y, lignes[y][x] == '.' ? "" : lignes[y].substr(x, 1));
-        plateau.SubWordFirst(Vide());
-    }
-    std::string Texte() const
-    {
-        std::string t;
-        for (const auto& l : lignes)
-            t += l + "\n";
-        return t + rack + "\n\n";
-    }
-};
+void PositionBench::Pose(ClsPlateau& plateau) const
+{
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            plateau.SubCase(x, y, lignes[y][x] == '.' ? "" : lignes[y].substr(x, 1));
+    plateau.SubWordFirst(Vide());
+}
 
-inline std::string SansFinDeLigne(std::string s)
+std::string PositionBench::Texte() const
+{
+    std::string t;
+    for (const auto& l : lignes)
+        t += l + "\n";
+    return t + rack + "\n\n";
+}
+
+namespace {
+std::string SansFinDeLigne(std::string s)
 {
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n'))
         s.pop_back();
     return s;
 }
+} // namespace
 
 // Reads the next position; false at the end of the input or on a malformed position (then
 // `erreur` says why).
-inline bool LitPosition(std::istream& entree, PositionBench& p, std::string& erreur)
+bool LitPosition(std::istream& entree, PositionBench& p, std::string& erreur)
 {
     std::string ligne;
     erreur.clear();
@@ -89,7 +74,7 @@ inline bool LitPosition(std::istream& entree, PositionBench& p, std::string& err
 }
 
 // Every move of the last search of `plateau`, one per line: word, place, points.
-inline std::string TexteDesCoups(const ClsPlateau& plateau, int32_t n)
+std::string TexteDesCoups(const ClsPlateau& plateau, int32_t n)
 {
     std::string t;
     for (int32_t i = 1; i <= n; ++i) {
