@@ -1,11 +1,12 @@
 #include "PartieDeTest.h"
 
-#include "../engine/DicoDeTest.h"
+#include "ClsDico.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "PictureBox.h"
 #include "TextePioche.h"
+#include "WordListFormat.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -22,9 +23,27 @@ void PartieDeTest::SetUp()
     NouvellePartie();
 }
 
+namespace {
+std::string Liste(const std::vector<std::string>& mots)
+{
+    std::string texte;
+    for (const auto& mot : mots)
+        texte += mot + "\r\n";
+    return texte;
+}
+} // namespace
+
 void PartieDeTest::ChargeMots(const std::vector<std::string>& mots)
 {
-    ASSERT_TRUE(ChargeDicoDeTest(mots));
+    Dico = std::make_unique<ClsDico>();
+    ASSERT_TRUE(Dico->DictionaryOrg(Liste(mots)));
+}
+
+void PartieDeTest::ChargeListeLongue(const std::vector<std::string>& mots)
+{
+    const int longueur = static_cast<int>(mots.front().size());
+    std::string erreur;
+    ASSERT_TRUE(::ChargeListeLongue(Liste(mots), longueur, *ListeDeLongueur(longueur), erreur));
 }
 
 void PartieDeTest::NouvellePartie()

@@ -21,6 +21,8 @@ protected:
 
     // Loads `mots` (2 to 9 letters) as the dictionary, before the window binds its checker.
     static void ChargeMots(const std::vector<std::string>& mots);
+    // Makes `mots` (sorted, all of one length from 10 to 15) the list of words of that length.
+    static void ChargeListeLongue(const std::vector<std::string>& mots);
     // A new board, drawn, with the history, the score and the draw number of a new game.
     void NouvellePartie();
     // Writes `mot` into the board as a validated move at `place` (H8 or 8H).

@@ -1,6 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "../engine/DicoDeTest.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
@@ -124,7 +123,7 @@ TEST_F(ValidationTest, TheLastSevenTilesMakeAFifteenLetterWordAndEndTheGame)
     for (const QString& messages : {QStringLiteral("Oui"), QStringLiteral("Non")}) {
         OptMessages = messages;
         messages_.clear();
-        ChargeListeLongueDeTest({"CONSTITUTIONNEL"});
+        ChargeListeLongue({"CONSTITUTIONNEL"});
         NouvellePartie();
         Valide("constitu", "H1");
         PoseReglette("tionnel");

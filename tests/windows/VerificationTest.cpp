@@ -1,6 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "../engine/DicoDeTest.h"
 #include "ClsPlateau.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -91,7 +90,7 @@ TEST_F(VerificationTest, LongMainWordsAreLookedUpInTheirListEitherWay)
         {"8A", false, "CHATIMENTE"},
     };
     for (const auto& c : cas) {
-        ChargeListeLongueDeTest({c.liste});
+        ChargeListeLongue({c.liste});
         NouvellePartie();
         Valide("chat", c.place);
         PoseReglette("iments");
