@@ -112,3 +112,19 @@ TEST_F(VerificationTest, LongMainWordsAreLookedUpInTheirListEitherWay)
                     << "the board is not left turned: " << c.place << " " << c.liste;
     }
 }
+
+TEST_F(VerificationTest, AJokerWithoutItsOneLetterMakesNoMove)
+{
+    for (const QString& tag : {QStringLiteral("Nul"), QStringLiteral("?"), QStringLiteral("A")}) {
+        NouvellePartie();
+        PoseReglette("?h");
+        fenetre_.PicGamer[0]->Tag = tag; // as the joker dialog may leave it
+        fenetre_.PicGamer[0]->move(Case(6, 7));
+        fenetre_.PicGamer[1]->move(Case(7, 7));
+        const ClsWord w = fenetre_.GetProposition();
+        const bool lettre = tag == u"A";
+        EXPECT_EQ(w.Express(), lettre ? "Ah" : "") << tag.toStdString();
+        EXPECT_EQ(w.CountP(), lettre ? 8 : 0) << "a joker scores nothing";
+        EXPECT_EQ(fenetre_.CmdValider->isEnabled(), lettre);
+    }
+}
