@@ -3,6 +3,7 @@
 #include "Arrondi.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
+#include "FrmJoc.h"
 #include "Ligne.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -286,4 +287,7 @@ void FrmPlateau::CmdRanger_Click()
     LblPtsBis->setText(QString());
 }
 
-void FrmPlateau::DemandeLettreJoker() {}
+void FrmPlateau::DemandeLettreJoker()
+{
+    FrmJoc::Montre(this);
+}

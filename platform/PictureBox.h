@@ -5,9 +5,9 @@
 
 // A picture box with a persistent image: what is painted into it stays, and the control
 // repaints itself from that image. Its drawing area is the control's size, in pixels; pixels
-// are read and set one by one as with GetPixel and SetPixel. `Tag` holds a short text of the
-// caller's. A mouse button pressed on the box is reported, and so is its release, which goes to
-// the box that was pressed wherever the cursor then stands (the mouse stays captured).
+// can be read and set one by one. `Tag` holds a short text of the caller's. A mouse button
+// pressed on the box is reported, and so is its release, which goes to the box that was pressed
+// wherever the cursor then stands (the mouse stays captured).
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -111,7 +111,7 @@ void PartieDeTest::Bouge(QPoint point)
     QTest::qWait(20);
 }
 
-void PartieDeTest::Glisse(int index, QPoint coin)
+void PartieDeTest::Glisse(int index, QPoint coin, const std::function<void()>& avantRelache)
 {
     const QPoint prise(10, 12);
     const QPoint depart = fenetre_.PicGamer[index]->pos() + prise;
@@ -119,6 +119,8 @@ void PartieDeTest::Glisse(int index, QPoint coin)
     Presse(depart);
     for (int pas = 1; pas <= 3; ++pas)
         Bouge(depart + (arrivee - depart) * pas / 3);
+    if (avantRelache)
+        avantRelache();
     Relache(arrivee);
 }
 

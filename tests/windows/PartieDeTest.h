@@ -6,6 +6,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -36,8 +38,9 @@ protected:
     static QPoint Fente(int s) { return {578 + 36 * s, 250}; }
 
     // Drags tile `index` with the left button so that its corner ends at `coin` (client area):
-    // presses on the tile, moves the cursor there in steps while the tile follows, releases.
-    void Glisse(int index, QPoint coin);
+    // presses on the tile, moves the cursor there in steps while the tile follows, runs
+    // `avantRelache` (to answer a dialog the drop opens), releases.
+    void Glisse(int index, QPoint coin, const std::function<void()>& avantRelache = {});
     // Presses (or releases) `bouton` at the cursor's place, `point` of the client area.
     void Presse(QPoint point, Qt::MouseButton bouton = Qt::LeftButton);
     void Relache(QPoint point, Qt::MouseButton bouton = Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "EngineGlobals.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ReponseFrmJetons.h"
 #include "StepTimer.h"
 
 #include <QLabel>
@@ -40,6 +41,7 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
         ASSERT_TRUE(fenetre_.CmdValider->isEnabled()) << place;
         EXPECT_EQ(fenetre_.LblPts->text(), QString::number(suggestion.CountP())) << place;
 
+        ReponseFrmJetons::Repond(QStringLiteral("eeeeeee")); // the next player's rack
         Clique(fenetre_.CmdValider);
         EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QString::number(suggestion.CountP())) << place;
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText(),
@@ -56,9 +58,13 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
         EXPECT_EQ(fenetre_.LblPtsBis->text(), QStringLiteral("pts"));
         EXPECT_FALSE(fenetre_.CmdValider->isEnabled());
         EXPECT_FALSE(fenetre_.CmdRanger->isEnabled());
-        EXPECT_EQ(fenetre_.PicGamer[0]->Tag, QString()) << "a played tile leaves the rack";
-        EXPECT_EQ(fenetre_.PicGamer[0]->Image(), fenetre_.ImgLet[2]->Image())
-            << "with its plain face again";
+        EXPECT_EQ(Pioche.count(u'B'), 2) << "the tiles not played went back";
+        EXPECT_TRUE(Pioche.contains(u'K'));
+        for (const PictureBox* jeton : fenetre_.PicGamer) {
+            EXPECT_EQ(jeton->Tag, QStringLiteral("e")) << "the next rack";
+            EXPECT_TRUE(jeton->isEnabled());
+        }
+        EXPECT_TRUE(fenetre_.isEnabled());
         EXPECT_EQ(TotalDesJetons(), 102);
         // The board shows the tiles of the move.
         const QImage carre = fenetre_.Plateau1->Image().copy(36 * c + 2, 36 * r + 2, 35, 35);
@@ -77,14 +83,14 @@ TEST_F(ValidationTest, AMoveReusingBoardLettersTakesOnlyItsOwnTilesOffTheRack)
     Glisse(1, Case(8, 8));
     Glisse(2, Fente(0)); // the s moves aside and stays on the rack
     ASSERT_TRUE(fenetre_.CmdValider->isEnabled());
+    ReponseFrmJetons::Repond(QStringLiteral("deeeeee"));
     Clique(fenetre_.CmdValider);
     EXPECT_EQ(fenetre_.TxtHisto->toPlainText(),
               QStringLiteral("09 CHAT            18\n10 BAC             13"));
     EXPECT_EQ(fenetre_.LblTirage->text(), QStringLiteral("10"));
     EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QStringLiteral("31"));
     EXPECT_EQ(fenetre_.MonPlateau->GetMot("9G"), "BAC");
-    EXPECT_EQ(fenetre_.PicGamer[0]->Tag, QString());
-    EXPECT_EQ(fenetre_.PicGamer[1]->Tag, QString());
+    EXPECT_EQ(Pioche.count(u'S'), 6) << "the s went back into the pool";
     EXPECT_EQ(TotalDesJetons(), 102);
 }
 
