@@ -331,5 +331,6 @@ void FrmPlateau::Relie()
     connect(CmdAide, &QPushButton::clicked, this, &FrmPlateau::CmdAide_Click);
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
+    RelieSolution();
     RelieCoup();
 }

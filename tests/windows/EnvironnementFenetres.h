@@ -4,12 +4,17 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+// The desktop as the window tests see it: it takes no address, so no test ever starts a browser
+// or a mail program. main() installs it; a fixture that records the addresses puts it back.
+bool RefuseLesOuvertures(const QUrl& adresse);
 
 // What every window test needs: a fresh program folder as the current directory, the shared
 // and engine variables at their start values, message boxes answered and recorded, the end of

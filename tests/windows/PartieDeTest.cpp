@@ -4,7 +4,11 @@
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
+#include "FrmBoiteD.h"
 #include "PictureBox.h"
+#include "PictureButton.h"
+#include "ReponseFrmJetons.h"
+#include "Sonde.h"
 #include "TextePioche.h"
 #include "WordListFormat.h"
 
@@ -122,6 +126,17 @@ void PartieDeTest::Glisse(int index, QPoint coin, const std::function<void()>& a
     if (avantRelache)
         avantRelache();
     Relache(arrivee);
+}
+
+void PartieDeTest::CliqueValider(const QString& prochainTirage)
+{
+    if (!prochainTirage.isEmpty())
+        ReponseFrmJetons::Repond(prochainTirage);
+    const Sonde fermeBoite([] {
+        if (FrmBoiteD* boite = DialogueOuvert<FrmBoiteD>())
+            QTest::mouseClick(boite->CmdQ, Qt::LeftButton);
+    });
+    QTest::mouseClick(fenetre_.CmdValider, Qt::LeftButton);
 }
 
 int PartieDeTest::TotalDesJetons() const

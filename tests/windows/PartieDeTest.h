@@ -47,6 +47,11 @@ protected:
     // Moves the cursor to `point` of the client area and lets the dragged tile follow.
     void Bouge(QPoint point);
 
+    // Clicks "Valider le mot"; the tile-entry dialog that follows is answered with the tiles of
+    // `prochainTirage` (none when the pool is empty), and the result box of the search that
+    // follows is closed.
+    void CliqueValider(const QString& prochainTirage = {});
+
     // Tiles on the board model, tiles with a Tag on the rack tiles, and the pool.
     int TotalDesJetons() const;
     // The 225 squares of the board as one string, "." for an empty square.

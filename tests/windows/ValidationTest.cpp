@@ -5,7 +5,6 @@
 #include "EngineGlobals.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
-#include "ReponseFrmJetons.h"
 #include "StepTimer.h"
 
 #include <QLabel>
@@ -14,11 +13,6 @@
 
 namespace {
 using ValidationTest = PartieDeTest;
-
-void Clique(QWidget* bouton)
-{
-    QTest::mouseClick(bouton, Qt::LeftButton);
-}
 } // namespace
 
 TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
@@ -41,8 +35,7 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
         ASSERT_TRUE(fenetre_.CmdValider->isEnabled()) << place;
         EXPECT_EQ(fenetre_.LblPts->text(), QString::number(suggestion.CountP())) << place;
 
-        ReponseFrmJetons::Repond(QStringLiteral("eeeeeee")); // the next player's rack
-        Clique(fenetre_.CmdValider);
+        CliqueValider(QStringLiteral("eeeeeee")); // the next player's rack
         EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QString::number(suggestion.CountP())) << place;
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText(),
                   QStringLiteral("01 CHAT           %1").arg(suggestion.CountP(), 3))
@@ -83,8 +76,7 @@ TEST_F(ValidationTest, AMoveReusingBoardLettersTakesOnlyItsOwnTilesOffTheRack)
     Glisse(1, Case(8, 8));
     Glisse(2, Fente(0)); // the s moves aside and stays on the rack
     ASSERT_TRUE(fenetre_.CmdValider->isEnabled());
-    ReponseFrmJetons::Repond(QStringLiteral("deeeeee"));
-    Clique(fenetre_.CmdValider);
+    CliqueValider(QStringLiteral("deeeeee"));
     EXPECT_EQ(fenetre_.TxtHisto->toPlainText(),
               QStringLiteral("09 CHAT            18\n10 BAC             13"));
     EXPECT_EQ(fenetre_.LblTirage->text(), QStringLiteral("10"));
@@ -139,7 +131,7 @@ TEST_F(ValidationTest, TheLastSevenTilesMakeAFifteenLetterWordAndEndTheGame)
         // 10 for the board's letters, 8 for the new ones with the n on H12 doubled, tripled by
         // H15, and 50 for seven tiles.
         ASSERT_EQ(fenetre_.LblPts->text(), QStringLiteral("104"));
-        Clique(fenetre_.CmdValider);
+        CliqueValider();
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText(), QStringLiteral("01 CONSTITUTIONNEL104"));
         if (messages == u"Oui") {
             ASSERT_EQ(messages_.size(), 1u);
@@ -165,7 +157,7 @@ TEST_F(ValidationTest, FewerThanSevenTilesShowNoCongratulationWhateverTheirPoint
         Glisse(i, Case(7 + i, 7));
     // 10 each, the z on H12 doubled, all doubled by the centre square.
     ASSERT_EQ(fenetre_.LblPts->text(), QStringLiteral("120"));
-    Clique(fenetre_.CmdValider);
+    CliqueValider();
     EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QStringLiteral("120"));
     EXPECT_TRUE(messages_.empty());
 }
