@@ -13,6 +13,7 @@
 class ClsExpressions;
 class ClsPlateau;
 class FrmBoiteD;
+class FrmFini;
 class FrmJetons;
 class Ligne;
 class PictureBox;
@@ -103,6 +104,8 @@ public:
     void ArretPartie();
     void CmdArretBis_Click();
     void TimScore_Timer();
+    // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
+    void ChargeFrmFini();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau (2 when it lies outside 2..4).
     void DrawGrille();
@@ -134,6 +137,9 @@ public:
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
+
+    // End of a game: the final-score box, made at its first load.
+    FrmFini* BoiteFini = nullptr;
 
     // Controls, rebuilt at every load.
     PictureBox* Plateau1;
@@ -228,6 +234,7 @@ private:
     void ConstruitReserves();
     void ConstruitCadreCache();
     void Relie();
+    void RelieFin(); // the end of a game's controls and timers
     void PlaceFenetre();
     // The background picture of the style OptImgPlateau, the classic one outside 2..4.
     PictureBox* FondDuStyle() const;

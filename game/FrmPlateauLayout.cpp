@@ -332,5 +332,6 @@ void FrmPlateau::Relie()
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
     RelieSolution();
+    RelieFin();
     RelieCoup();
 }

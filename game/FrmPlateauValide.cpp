@@ -79,6 +79,7 @@ void FrmPlateau::CmdValider_Click()
         // Every tile is on the board: the game ends.
         PicWait->hide();
         SunFindePartie();
+        ChargeFrmFini();
         TimFrmFin->SetInterval(1000);
     } else {
         for (PictureBox* jeton : PicGamer)

@@ -9,6 +9,7 @@
 #include "PictureButton.h"
 #include "ReponseFrmJetons.h"
 #include "Sonde.h"
+#include "StepTimer.h"
 #include "TextePioche.h"
 #include "WordListFormat.h"
 
@@ -53,6 +54,7 @@ void PartieDeTest::ChargeListeLongue(const std::vector<std::string>& mots)
 void PartieDeTest::NouvellePartie()
 {
     fenetre_.setEnabled(true);
+    fenetre_.TimFrmFin->SetInterval(0); // no final-score box from an earlier game
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     fenetre_.DrawGrille();
     fenetre_.NumTour = 0;

@@ -1,6 +1,7 @@
 #include "PartieDeTest.h"
 
 #include "ClsPlateau.h"
+#include "FrmFini.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "PictureBox.h"
@@ -143,6 +144,8 @@ TEST_F(ValidationTest, TheLastSevenTilesMakeAFifteenLetterWordAndEndTheGame)
             EXPECT_TRUE(messages_.empty());
         }
         EXPECT_EQ(fenetre_.TimFrmFin->Interval(), 1000) << "the end of the game follows";
+        ASSERT_NE(fenetre_.BoiteFini, nullptr) << "the final-score box is loaded";
+        EXPECT_FALSE(fenetre_.BoiteFini->isVisible()) << "and shown a second later";
         EXPECT_FALSE(fenetre_.PicWait->isVisible());
         EXPECT_EQ(fenetre_.MonPlateau->GetMot("H1"), "CONSTITUTIONNEL");
     }
