@@ -79,6 +79,7 @@ void FrmPlateau::ConstruitControles()
     ConstruitVerification();
     ConstruitJetons();
     ConstruitCadreCache();
+    ConstruitCoup();
     Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
     TimDeb = new StepTimer(controles_);
@@ -338,4 +339,5 @@ void FrmPlateau::Relie()
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
     RelieSolution();
     RelieFin();
+    RelieCoup();
 }
