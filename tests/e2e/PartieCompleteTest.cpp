@@ -13,8 +13,8 @@
 #include <thread>
 
 // The whole program played through its windows as a user plays it. Each test is one run of the
-// program in the same run folder, the first one first (CTest orders them): a game begun up to
-// its first suggestion, then a second start that finds the settings of the first.
+// program in the same run folder, PartieEntiere first (CTest orders them): a complete game, then
+// a second start that finds the settings and the best game of the first.
 
 namespace {
 const QString nomPartie = QStringLiteral("Soirée-été 7");
@@ -22,6 +22,12 @@ const QString nomPartie = QStringLiteral("Soirée-été 7");
 QString DossierDuJeu()
 {
     return QStringLiteral(E2E_DOSSIER);
+}
+
+// The score of the first run, handed to the second beside the run folder.
+QString FichierDuScore()
+{
+    return DossierDuJeu() + QStringLiteral(".score");
 }
 
 // Runs the program in the run folder as app/main.cpp runs it, while `scenario` plays it from a
@@ -69,21 +75,36 @@ QByteArray Lit(const QString& chemin)
 }
 } // namespace
 
-TEST(PartieEntiere, FromStartUpToTheFirstSuggestion)
+TEST(PartieEntiere, FromStartUpToTheBestGamesList)
 {
     QDir(DossierDuJeu()).removeRecursively();
+    QFile::remove(FichierDuScore());
     ASSERT_TRUE(QDir().mkpath(DossierDuJeu()));
     for (const char* document : {"lecran.rtf", "Licence.rtf", "z_a_aide.htm"})
         QFile::copy(QStringLiteral(ARDOISINE_SOURCE_DIR "/resources/documents/") + document,
                     DossierDuJeu() + u'/' + QString::fromLatin1(document));
 
+    QString score;
     JoueLeProgramme([&](Joueur& joueur) {
         ASSERT_TRUE(joueur.Demarre(true, true));
         ASSERT_TRUE(joueur.RemplitNouvellePartie(nomPartie));
-        ASSERT_TRUE(joueur.DebuteLaPartie());
+        bool enCours = joueur.DebuteLaPartie();
+        while (enCours && joueur.Tours() < 60)
+            enCours = joueur.JoueUnTour();
+        const bool finie = !testing::Test::HasFailure() && joueur.Tours() < 60;
+        if (finie) {
+            EXPECT_TRUE(joueur.AutreMotPose());
+            EXPECT_TRUE(joueur.JokerPose());
+            score = joueur.TermineLaPartie(nomPartie);
+        }
         joueur.CaptureOutils();
+        ASSERT_TRUE(finie) << "the game stopped after " << joueur.Tours() << " moves";
         Quitte(joueur);
     });
+    EXPECT_FALSE(score.isEmpty());
+    QFile fichierScore(FichierDuScore());
+    ASSERT_TRUE(fichierScore.open(QIODevice::WriteOnly));
+    fichierScore.write(score.toUtf8());
 
     const QList<QByteArray> options =
         Lit(DossierDuJeu() + QStringLiteral("/Option.ret")).split('\n');
@@ -94,13 +115,21 @@ TEST(PartieEntiere, FromStartUpToTheFirstSuggestion)
     EXPECT_EQ(options[5], "Img plateau 2\r");
     EXPECT_EQ(options[8].left(12), "ResolutionE ");
     EXPECT_EQ(options[8].mid(12, 1), "1");
+    // The game name in the best-games file, in the program's single-byte encoding.
+    EXPECT_TRUE(Lit(DossierDuJeu() + QStringLiteral("/bestsco.ret"))
+                    .startsWith((score + QString(7 - score.size(), u' ')).toLatin1() +
+                                "Soir\xE9"
+                                "e-\xE9t\xE9 7"));
 }
 
-TEST(PartieEntiere, AStartInTheSameFolderKeepsTheSettings)
+TEST(PartieEntiere, AStartInTheSameFolderKeepsTheSettingsAndTheBestGame)
 {
+    const QString score = QString::fromUtf8(Lit(FichierDuScore()));
+    ASSERT_FALSE(score.isEmpty()) << "the first run has not left its score";
     JoueLeProgramme([&](Joueur& joueur) {
         ASSERT_TRUE(joueur.Demarre(false, false)) << "the display check was switched off";
         ASSERT_TRUE(joueur.RetrouveOptions());
+        ASSERT_TRUE(joueur.VerifieMeilleurePartie(nomPartie, score));
         Quitte(joueur);
     });
 }
