@@ -8,6 +8,7 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPushButton>
@@ -18,8 +19,11 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone)
     QLabel* etiquette = FabriqueControles::Etiquette(parent, texte, zone, Qt::AlignCenter);
     QFont police = etiquette->font();
     police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    police.setPointSize(10);
+    police.setPointSizeF(10);
     police.setBold(true);
+    // A face wider than the designed one takes a smaller size, so that the text is not cut.
+    while (police.pointSizeF() > 6 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
+        police.setPointSizeF(police.pointSizeF() - 0.5);
     etiquette->setFont(police);
     return etiquette;
 }

@@ -23,6 +23,9 @@ QFont Courier(const QWidget* controle)
                         QStringLiteral("DejaVu Sans Mono")});
     police.setStyleHint(QFont::TypeWriter);
     police.setPointSize(9);
+    // The fixed-pitch faces found beside Courier New are a little wider: drawn a hair closer,
+    // a whole line of the list stays in sight, under its headers.
+    police.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
     return police;
 }
 } // namespace

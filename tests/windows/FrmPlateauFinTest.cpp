@@ -213,6 +213,9 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
         EXPECT_EQ(boite->windowTitle(), QStringLiteral("Fin de la partie"));
         EXPECT_EQ(boite->LblScoreFinal->text(), QStringLiteral("287 points"));
         EXPECT_EQ(boite->Lbl[0]->text(), QStringLiteral("Vous avez réalisé un score de:"));
+        EXPECT_LE(boite->Lbl[0]->fontMetrics().horizontalAdvance(boite->Lbl[0]->text()),
+                  boite->Lbl[0]->width())
+            << "the whole text in sight";
         EXPECT_EQ(fenetre_.LblIndic->text(), QStringLiteral("\r\nFin de la partie."));
         EXPECT_EQ(fenetre_.TimFrmFin->Interval(), 0);
         // Enter as soon as the box is there: its focus holder takes it.
