@@ -6,6 +6,7 @@
 #include "EngineGlobals.h"
 #include "FenetresShell.h"
 #include "FichierOptions.h"
+#include "FrmBoiteI.h"
 #include "MousePointer.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
@@ -105,8 +106,10 @@ void FrmPlateau::TimDeb_Timer()
     LblLetReste->setText(TextePioche::Affichage(Pioche));
     show();
     MousePointer::ScreenDefault();
-    if (OptMessages == u"Oui")
-        NumInfo = 1; // the introduction page of the information box
+    if (OptMessages == u"Oui") {
+        NumInfo = 1; // the introduction page
+        FrmBoiteI::Montre(this);
+    }
     TexteMsg = QStringLiteral("Pour commencer,") + RetourLigne + QStringLiteral("cliquez sur") +
                RetourLigne + QStringLiteral("''Débuter une partie''.");
     LblIndic->setText(TexteMsg);

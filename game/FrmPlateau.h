@@ -31,7 +31,8 @@ class StepTimer;
 // FrmPlateauSolution.cpp (search and display of the best move, the marker),
 // FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauValide.cpp (checking and validating a
 // move, the history), FrmPlateauFin.cpp (end of a game, abandon, recording the score),
-// FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock). Dialogs are classes
+// FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock), FrmPlateauSon.cpp
+// (the speaker button). Dialogs are classes
 // of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
@@ -98,6 +99,27 @@ public:
     void ArretPartie();
     void CmdArretBis_Click();
     void TimScore_Timer();
+
+    // Word check (FrmPlateauControle.cpp).
+    // Key filter of TxtCtrl: `KeyAscii` is the key's character code; 0 cancels the key.
+    void TxtCtrl_KeyPress(int& KeyAscii);
+    void TxtCtrl_Change();
+    void TxtCtrl_GotFocus();
+    void TxtCtrl_LostFocus();
+    // Shows the definition panel early for a word of at most two letters.
+    void CmdCtrl_MouseDown();
+    // Checks the word of TxtCtrl and writes the result, with the definition of a short word.
+    void CmdCtrl_Click();
+    // Switches the definitions of two- and three-letter words off.
+    void ImgA_Click();
+
+    // Sounds (FrmPlateauSon.cpp): switches sounds on or off.
+    void CmdSon_Click();
+
+    // Game clock and wait animation (FrmPlateauChrono.cpp): one tick a second from the load.
+    void TimerEpie_Timer();
+    // LblDuree shows the clock text of LblTimer.
+    void LblTimer_Change();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau.
     void DrawGrille();
@@ -220,6 +242,8 @@ private:
     void ConstruitReserves();
     void ConstruitCadreCache();
     void Relie();
+    void RelieVerification();
+    void RelieChrono();
     void PlaceFenetre();
     PictureBox* FondDuStyle() const;
     // The text colour of a label or a text box (its fore colour).

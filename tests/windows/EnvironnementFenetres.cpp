@@ -4,6 +4,7 @@
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
 #include "FenetresShell.h"
+#include "FrmBoiteI.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSize>
 
 #include <unistd.h>
@@ -30,10 +33,23 @@ void EnvironnementFenetres::SetUp()
     FenetresShell::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
     SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
+    FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
+        pages_.push_back({NumInfo, boite.LblInfoBis->isVisible() ? boite.LblInfoBis->text() : "",
+                          boite.LblInfo->text()});
+        if (repondeurInfo_) {
+            repondeurInfo_(boite);
+            return;
+        }
+        for (int clic = 0; clic < 2 && boite.isVisible(); ++clic)
+            boite.CmdQ->click();
+    });
+    LecteurSon::Installe(&sons_);
 }
 
 void EnvironnementFenetres::TearDown()
 {
+    LecteurSon::Installe(nullptr);
+    FrmBoiteI::SetRepondeur({});
     SingleInstance::Release();
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
     ScreenMetrics::SetSizeForTests({});
