@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -30,7 +30,7 @@ protected:
         Dico = std::make_unique<ClsDico>();
         ASSERT_TRUE(Dico->DictionaryOrg("AA\r\nBOF\r\nKIF\r\nZUT\r\nABRICOT\r\nANTICIPER\r\n"));
         const std::pair<int, std::string> longs[] = {
-            {10, "ABANDONNER\r\n"}, {11, "ABASOURDIES\r\n"},      {12, "ABATARDISSES\r\n"},
+            {10, "ABANDONNER\r\n"},    {11, "ABASOURDIES\r\n"},    {12, "ABATARDISSES\r\n"},
             {13, "ABATARDISSENT\r\n"}, {14, "ABATARDISSIONS\r\n"}, {15, "ABRACADABRANTES\r\n"}};
         for (const auto& [longueur, liste] : longs) {
             std::string erreur;
@@ -40,7 +40,11 @@ protected:
         M23 = {"AA\xA7"
                "AA$n.m. Coul\xE9"
                "e de lave.",
-               "\xA7$", "BOF\xA7" "BOF$" + def43, "ZUT\xA7ZUT$" + def44};
+               "\xA7$",
+               "BOF\xA7"
+               "BOF$" +
+                   def43,
+               "ZUT\xA7ZUT$" + def44};
         Affiche(fenetre_);
         fenetre_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre_));
@@ -87,7 +91,8 @@ TEST_F(FrmPlateauControleTest, ChecksWordsOfEveryLengthWithTheirDefinitions)
         {"qx", "Le mot QX n'existe pas.", QColor(192, 0, 0), false, false, blanc},
         {"bof", "Le mot BOF existe.", QColor(0, 0, 192), true, true,
          "\r\n" + QString::fromStdString(def43)},
-        {"ZuT", "Le mot ZUT existe.", QColor(0, 0, 192), true, false, QString::fromStdString(def44)},
+        {"ZuT", "Le mot ZUT existe.", QColor(0, 0, 192), true, false,
+         QString::fromStdString(def44)},
         {"kif", "Le mot KIF existe.", QColor(0, 0, 192), false, false, blanc},
         {"zig", "Le mot ZIG n'existe pas.", QColor(192, 0, 0), false, false, blanc},
         {"AbRiCoT", "Le mot ABRICOT existe.", QColor(0, 0, 192), false, false, blanc},
