@@ -52,6 +52,8 @@ void FrmPlateau::TimerEpie_Timer()
     QString m = DeuxChiffres(Minutes);
     if (m == u"0")
         m = QStringLiteral("00");
+    // The hour shown is taken before the carries too, so 0:59:59 is followed by 1:00:00.
+    const QString h = DeuxChiffres(Heures);
     if (Valeur(s) == 59)
         Secondes = QStringLiteral("-1");
     if (Valeur(Secondes) == -1)
@@ -60,7 +62,7 @@ void FrmPlateau::TimerEpie_Timer()
         Minutes = QStringLiteral("0");
         Heures = QString::number(Valeur(Heures) + 1);
     }
-    LblTimer->setText(DeuxChiffres(Heures) + QStringLiteral(":") + m + QStringLiteral(":") + s);
+    LblTimer->setText(h + QStringLiteral(":") + m + QStringLiteral(":") + s);
     LblTimer_Change();
 }
 
