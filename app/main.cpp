@@ -1,4 +1,4 @@
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "Frm11Dem.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
@@ -14,8 +14,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows that live for the run, and the ways from one to the other.
     FrmPlateau plateau;
-    FrmPartie partie([&plateau] { plateau.Load(); });
-    FenetresShell::SetChargeurFrmPartie([&partie] { partie.Load(); });
+    FrmPartie partie;
+    Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
+    Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();
     if (ProgramEnd::Requested())

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // Program-wide variables shared by the windows (the engine keeps its own in EngineGlobals.h).
-// Integer = int, Long = int32_t, Byte = uint8_t; a Boolean kept in an Integer is -1 (True) or 0.
-// All start as 0, "" or False; ResetCommonGlobals() puts them back there.
+// A yes/no value kept in a number holds -1 for yes and 0 for no. All start as 0, "" or no;
+// ResetCommonGlobals() puts them back there.
 
 // Program folder, ending in the native separator; line break CR LF; message-box title; version.
 extern QString CheminProg;

@@ -59,8 +59,8 @@ void ClsDico::Vide()
 
 void ClsDico::SubInsereMot(int32_t numNoeud, std::string_view reste)
 {
-    // Iterative form of the recursive insertion: one node per letter, the last letter's node
-    // created childless and the end flag set on the node before it.
+    // One node per letter, the last letter's node created childless and the end flag set on the
+    // node before it.
     for (;;) {
         const int l = reste[0] - 64;
         int32_t c = noeuds_[numNoeud][l];

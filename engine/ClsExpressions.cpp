@@ -59,8 +59,8 @@ bool ClsExpressions::SubWordIsTrue(std::string_view Mot, int32_t NumNoeud) const
 
 bool ClsExpressions::DansListeLongue(std::string_view mot) const
 {
-    // The lists are sorted, so a bisection answers as the linear scan would. Their last
-    // element (what follows the last line break) is never a word.
+    // The lists are sorted: a bisection finds the word. Their last element (what follows the
+    // last line break) is never a word.
     const std::vector<std::string>* liste = ListeDeLongueur(static_cast<int>(mot.size()));
     if (!liste || liste->empty())
         return false;

@@ -1,6 +1,6 @@
 // The recursive walks of the word generator over the letter tree. The rack is walked position
-// by position, skipping the tiles in use: this is the order of "the rack without the tiles
-// played", so results come out in the same order as if each call received the shortened rack.
+// by position, skipping the tiles in use, so each call tries the tiles still free in their rack
+// order, and the results come out in that order.
 #include "ClsExpressions.h"
 
 #include "EngineHost.h"

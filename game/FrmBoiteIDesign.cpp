@@ -3,6 +3,7 @@
 
 #include "BackColor.h"
 #include "CheckBox.h"
+#include "FabriqueControles.h"
 #include "Twips.h"
 
 #include <QFrame>
@@ -15,13 +16,9 @@ const QColor rouge(192, 0, 0);
 
 QLabel* Etiquette(QWidget* parent, const QRect& zone, const QColor& encre)
 {
-    auto* etiquette = new QLabel(parent);
-    etiquette->setGeometry(zone);
+    QLabel* etiquette = FabriqueControles::Etiquette(parent, QString(), zone);
     etiquette->setWordWrap(true);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, encre);
-    etiquette->setPalette(palette);
+    SetForeColor(etiquette, encre);
     return etiquette;
 }
 

@@ -1,10 +1,12 @@
 #include "FrmPlateau.h"
 
+#include "BackColor.h"
 #include "ClsExpressions.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
-#include "FenetresShell.h"
+#include "FabriqueControles.h"
+#include "Fenetres.h"
 #include "FichierOptions.h"
 #include "FrmBoiteI.h"
 #include "MousePointer.h"
@@ -43,8 +45,7 @@ FrmPlateau::~FrmPlateau() = default;
 void FrmPlateau::Load()
 {
     // The controls of an earlier load go; the members stay.
-    delete controles_;
-    controles_ = new QWidget(this);
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
     ConstruitControles();
     Relie();
     Form_Load();
@@ -74,7 +75,7 @@ void FrmPlateau::Form_Load()
     Heures = QStringLiteral("0");
     ModeBest = -1;
     if (OptDuree == 0)
-        Encre(LblDuree, QColor(128, 128, 128));
+        SetForeColor(LblDuree, QColor(128, 128, 128));
     NumTirage = 0;
     setWindowTitle(TitreProg);
     LblVer->setText(QStringLiteral("Version ") + VersionProg);
@@ -101,7 +102,7 @@ void FrmPlateau::TimDeb_Timer()
     TimDeb->SetInterval(0);
     TailleJeton = 35;
     LblNomP->setText(NomPartie);
-    Encre(LblDuree, OptDuree != 0 ? QColor(0, 128, 128) : QColor(128, 128, 128));
+    SetForeColor(LblDuree, OptDuree != 0 ? QColor(0, 128, 128) : QColor(128, 128, 128));
     Pioche = TextePioche::Construit(DistribJetons);
     LblLetReste->setText(TextePioche::Affichage(Pioche));
     show();
@@ -118,7 +119,7 @@ void FrmPlateau::TimDeb_Timer()
 void FrmPlateau::Form_Unload(bool& Cancel)
 {
     if (VersOptions != 0) {
-        FenetresShell::ChargeFrmPartie();
+        Fenetres::ChargeFrmPartie();
         return;
     }
     const bool simpleQuestion = PiocheVide || NumTour < 2;
@@ -162,14 +163,14 @@ void FrmPlateau::CmdMeilleur_Click()
     ModeBest = 0;
     setEnabled(false);
     // The best-games list enables this window again when it closes.
-    if (!FenetresShell::ChargeFrmBest())
+    if (!Fenetres::ChargeFrmBest())
         setEnabled(true);
 }
 
 void FrmPlateau::CmdAbout_Click()
 {
     Foc->setFocus();
-    FenetresShell::ChargeFrmAbout();
+    Fenetres::ChargeFrmAbout();
 }
 
 void FrmPlateau::CmdAide_Click()
@@ -184,7 +185,7 @@ void FrmPlateau::CmdAide_Click()
 void FrmPlateau::CmdChercheWeb_Click()
 {
     Foc->setFocus();
-    // As the shell's answer: above 32 when the page was handed over.
+    // Above 32 when the desktop took the address, 0 when it refused it.
     RepShell = QDesktopServices::openUrl(QUrl(AdresseDictionnaireEnLigne())) ? 42 : 0;
 }
 

@@ -12,6 +12,7 @@
 
 class ClsExpressions;
 class ClsPlateau;
+class FrmJetons;
 class Ligne;
 class PictureBox;
 class PictureButton;
@@ -121,7 +122,7 @@ public:
     // LblDuree shows the clock text of LblTimer.
     void LblTimer_Change();
 
-    // Repaints the board from MonPlateau in the style OptImgPlateau.
+    // Repaints the board from MonPlateau in the style OptImgPlateau (2 when it lies outside 2..4).
     void DrawGrille();
     // Leave in PicTemp the face of a tile with its ink recoloured: an ordinary tile in blue or
     // black (lower-case letter), a joker playing a letter in dark red (upper-case letter). Any
@@ -245,10 +246,14 @@ private:
     void RelieVerification();
     void RelieChrono();
     void PlaceFenetre();
+    // The background picture of the style OptImgPlateau, the classic one outside 2..4.
     PictureBox* FondDuStyle() const;
-    // The text colour of a label or a text box (its fore colour).
-    static void Encre(QWidget* controle, const QColor& couleur);
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load
+
+    // Rack entry and the pool.
+    // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.
+    void PoseJetonTire(int k);
+    FrmJetons* jetons_ = nullptr; // the tile-entry dialog, made at the first rack of the run
 };

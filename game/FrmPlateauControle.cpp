@@ -121,7 +121,7 @@ void FrmPlateau::RelieVerification()
 
 void FrmPlateau::TxtCtrl_KeyPress(int& KeyAscii)
 {
-    Encre(TxtCtrl, Qt::black);
+    SetForeColor(TxtCtrl, Qt::black);
     const QChar lettre = QChar(KeyAscii).toUpper();
     if (!LettreAZ(lettre)) {
         if (KeyAscii >= 32)
@@ -147,7 +147,7 @@ void FrmPlateau::TxtCtrl_GotFocus()
     palette.setColor(QPalette::Base, grisClair);
     TxtCtrl->setPalette(palette);
     SetBackColor(LblA11, grisClair);
-    Encre(LblN, QColor(64, 64, 64));
+    SetForeColor(LblN, QColor(64, 64, 64));
 }
 
 void FrmPlateau::TxtCtrl_LostFocus()
@@ -156,9 +156,9 @@ void FrmPlateau::TxtCtrl_LostFocus()
     palette.setColor(QPalette::Base, gris);
     TxtCtrl->setPalette(palette);
     SetBackColor(LblA11, gris);
-    Encre(LblA1, grisFonce);
-    Encre(TxtCtrl, grisFonce);
-    Encre(LblN, grisClair);
+    SetForeColor(LblA1, grisFonce);
+    SetForeColor(TxtCtrl, grisFonce);
+    SetForeColor(LblN, grisClair);
     LblA1->setText(QStringLiteral("Entrez un mot dans la zone de texte."));
     PicDef->hide();
     CmdCtrl->setDefault(false);
@@ -176,15 +176,15 @@ void FrmPlateau::CmdCtrl_Click()
     PicDef->hide();
     if (TxtCtrl->text().isEmpty())
         return;
-    Encre(TxtCtrl, Qt::black);
+    SetForeColor(TxtCtrl, Qt::black);
     const QString mot = TxtCtrl->text().toUpper();
     if (!MesExpressions->SubWordIsTrue(Cp1252::FromUnicode(mot), 0)) {
         LblA1->setText(QStringLiteral("Le mot ") + mot + QStringLiteral(" n'existe pas."));
-        Encre(LblA1, QColor(192, 0, 0));
+        SetForeColor(LblA1, QColor(192, 0, 0));
         return;
     }
     LblA1->setText(QStringLiteral("Le mot ") + mot + QStringLiteral(" existe."));
-    Encre(LblA1, QColor(0, 0, 192));
+    SetForeColor(LblA1, QColor(0, 0, 192));
     QString definition;
     // A word without a definition line shows no panel.
     if (OptDefMots23 != 1 || mot.size() >= 4 || !Definition(mot, definition))

@@ -3,6 +3,7 @@
 #include "FrmPlateau.h"
 
 #include "BackColor.h"
+#include "FabriqueControles.h"
 #include "Ligne.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using FabriqueControles::Etiquette;
+
 namespace {
 const QColor fondFenetre(212, 208, 200);
 
@@ -24,21 +27,10 @@ QImage Image(const QString& nom)
     return QImage(QStringLiteral(":/pictures/") + nom).convertToFormat(QImage::Format_RGB32);
 }
 
-QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(zone);
-    etiquette->setAlignment(alignement);
-    return etiquette;
-}
-
+// A label showing the program's picture `nom`.
 QLabel* ImageFixe(QWidget* parent, const QString& nom, const QRect& zone)
 {
-    auto* image = new QLabel(parent);
-    image->setGeometry(zone);
-    image->setPixmap(QPixmap(QStringLiteral(":/pictures/") + nom));
-    return image;
+    return FabriqueControles::Image(parent, QStringLiteral(":/pictures/") + nom, zone);
 }
 
 void Gras(QWidget* controle)
@@ -66,14 +58,6 @@ PictureBox* Reserve(QWidget* parent, const QString& nom)
     return boite;
 }
 } // namespace
-
-void FrmPlateau::Encre(QWidget* controle, const QColor& couleur)
-{
-    QPalette palette = controle->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    palette.setColor(QPalette::Text, couleur);
-    controle->setPalette(palette);
-}
 
 void FrmPlateau::ConstruitControles()
 {
@@ -195,7 +179,7 @@ void FrmPlateau::ConstruitPanneauScore()
     static_cast<QFrame*>(Pic4)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SetBackColor(Pic4, QColor(236, 233, 226));
     const auto titre = [this](const QString& texte, const QRect& zone) {
-        Encre(Etiquette(Pic4, texte, zone), QColor(96, 96, 96));
+        SetForeColor(Etiquette(Pic4, texte, zone), QColor(96, 96, 96));
     };
     titre(QStringLiteral("Partie :"), QRect(6, 3, 50, 13));
     titre(QStringLiteral("Score :"), QRect(6, 17, 50, 13));
@@ -204,14 +188,14 @@ void FrmPlateau::ConstruitPanneauScore()
     titre(QStringLiteral("Mot posé :"), QRect(128, 31, 60, 13));
     LblNomP = Etiquette(Pic4, QString(), QRect(58, 3, 188, 13));
     Gras(LblNomP);
-    Encre(LblNomP, QColor(255, 128, 0));
+    SetForeColor(LblNomP, QColor(255, 128, 0));
     LblPtsJoueur = Etiquette(Pic4, QStringLiteral("0"), QRect(58, 17, 60, 13));
     Gras(LblPtsJoueur);
     LblTirage = Etiquette(Pic4, QStringLiteral("00"), QRect(188, 17, 40, 13));
     Gras(LblTirage);
     LblDuree = Etiquette(Pic4, QStringLiteral("0:00:00"), QRect(58, 31, 60, 13));
     LblDuree->setToolTip(QStringLiteral("Durée de la partie"));
-    Encre(LblDuree, QColor(0, 128, 128));
+    SetForeColor(LblDuree, QColor(0, 128, 128));
     LblPts =
         Etiquette(Pic4, QStringLiteral("0"), QRect(188, 31, 30, 13), Qt::AlignRight | Qt::AlignTop);
     Gras(LblPts);
@@ -225,10 +209,10 @@ void FrmPlateau::ConstruitDefinition()
     SetBackColor(PicDef, QColor(128, 128, 128));
     LblDef = Etiquette(PicDef, QStringLiteral("Définition:"), Twips::Rect(30, 20, 3705, 195));
     SetBackColor(LblDef, QColor(128, 128, 128));
-    Encre(LblDef, QColor(64, 64, 64));
+    SetForeColor(LblDef, QColor(64, 64, 64));
     LblShowDef = Etiquette(PicDef, QString(), Twips::Rect(30, 50, 3705, 405));
     LblShowDef->setWordWrap(true);
-    Encre(LblShowDef, QColor(128, 0, 0));
+    SetForeColor(LblShowDef, QColor(128, 0, 0));
     ImgA = ImageFixe(PicDef, QStringLiteral("case_cochee.png"), Twips::Rect(180, 510, 150, 150));
     ImgB = ImageFixe(PicDef, QStringLiteral("case_vide.png"), Twips::Rect(180, 510, 150, 150));
     ImgB->hide();
@@ -294,7 +278,7 @@ void FrmPlateau::ConstruitVerification()
 {
     LblA1 = Etiquette(controles_, QStringLiteral("Vérifier l'existence d'un mot"),
                       Twips::Rect(8730, 7740, 3630, 195));
-    Encre(LblA1, QColor(255, 128, 0));
+    SetForeColor(LblA1, QColor(255, 128, 0));
     LblA11 = Etiquette(controles_, QString(), Twips::Rect(8760, 7950, 2430, 375));
     SetBackColor(LblA11, QColor(224, 224, 224));
     TxtCtrl = new QLineEdit(controles_);
@@ -308,7 +292,7 @@ void FrmPlateau::ConstruitVerification()
     LblN = Etiquette(controles_, QStringLiteral("0"), Twips::Rect(10845, 7995, 300, 285),
                      Qt::AlignCenter);
     SetBackColor(LblN, QColor(192, 192, 192));
-    Encre(LblN, QColor(128, 128, 128));
+    SetForeColor(LblN, QColor(128, 128, 128));
     CmdCtrl = Bouton(controles_, QString(), Twips::Rect(11280, 7950, 570, 375));
     CmdCtrl->SetPicture(QPixmap(QStringLiteral(":/pictures/icone_verifier.png")));
 }

@@ -22,19 +22,18 @@ int IndexFace(const QString& lettre, char16_t premiere)
 
 PictureBox* FrmPlateau::FondDuStyle() const
 {
+    // A style a damaged settings file left outside 2..4 draws as the classic board.
     switch (OptImgPlateau) {
-    case 1:
-    case 2: return Plateau2;
     case 3: return Plateau3;
     case 4: return Plateau4;
-    default: return nullptr;
+    default: return Plateau2;
     }
 }
 
 void FrmPlateau::DrawGrille()
 {
-    if (PictureBox* fond = FondDuStyle())
-        Plateau1->PaintPicture(fond->Image(), QRect(0, 0, Plateau1->width(), Plateau1->height()));
+    Plateau1->PaintPicture(FondDuStyle()->Image(),
+                           QRect(0, 0, Plateau1->width(), Plateau1->height()));
     const int w = ImgLet[0]->width();
     const int h = ImgLet[0]->height();
     for (int y = 0; y < 15; ++y) {

@@ -7,8 +7,8 @@
 
 // The Windows-1252 code page, for all 256 byte values: the engine's strings and every text file
 // the program reads or writes use it. The five bytes the code page leaves undefined (81, 8D, 8F,
-// 90, 9D) map to the control characters of the same number, as Windows does, so every byte
-// string survives a round trip.
+// 90, 9D) map to the control characters of the same number, so every byte string survives a
+// round trip.
 class Cp1252
 {
 public:

@@ -5,8 +5,7 @@
 
 // A picture box with a persistent image: what is painted into it stays, and the control
 // repaints itself from that image. Its drawing area is the control's size, in pixels; pixels
-// are read and set one by one as with GetPixel and SetPixel. `Tag` holds a short text of the
-// caller's.
+// can be read and set one by one. `Tag` holds a short text of the caller's.
 class PictureBox : public QWidget
 {
     Q_OBJECT

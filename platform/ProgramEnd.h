@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// Ends the program at once, as the End statement does: no window gets a close or unload event.
+// Ends the program at once: no window gets a close or unload event.
 // The default handler hides every window and leaves every running event loop, modal ones
 // included (or keeps the main loop from starting: see Requested()). Code that resumes after a
 // modal window returns must check Requested() before doing anything more. A test installs its

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -30,7 +31,7 @@ bool SingleInstance::PrevInstance()
         Verrou() = std::move(verrou);
         return false;
     }
-    // A temporary folder that cannot hold the lock must not keep the only copy from running.
+    // A runtime folder that cannot hold the lock must not keep the only copy from running.
     return verrou->error() == QLockFile::LockFailedError;
 }
 
@@ -46,5 +47,6 @@ void SingleInstance::SetLockName(const QString& name)
 
 QString SingleInstance::LockPath()
 {
-    return QDir(QDir::tempPath()).filePath(NomVerrou());
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(NomVerrou());
 }

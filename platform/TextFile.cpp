@@ -30,8 +30,8 @@ bool TextFile::ReplaceText(const QString& path, const QString& text)
 {
     const std::string octets = Cp1252::FromUnicode(text);
     QSaveFile fichier(path);
-    // A folder that takes no new file may still hold a file that may be written: it is then
-    // written in place, as the program always could.
+    // A folder that takes no new file may still hold a file that may be written: that file is
+    // then rewritten in place rather than refused.
     fichier.setDirectWriteFallback(true);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;

@@ -2,6 +2,7 @@
 #include "Frm11Dem.h"
 
 #include "BackColor.h"
+#include "FabriqueControles.h"
 #include "StepTimer.h"
 #include "Twips.h"
 #include "WindowDrag.h"
@@ -14,18 +15,12 @@ namespace {
 // room for: 3 pixels on each side of the loading frame.
 constexpr int bordure = 3;
 
-QLabel* Etiquette(QWidget* parent, const QRect& zone, double points, const QColor& couleur)
+// The face of the window's texts, in `points`.
+QFont Police(double points)
 {
-    auto* etiquette = new QLabel(parent);
-    etiquette->setGeometry(zone);
-    etiquette->setAlignment(Qt::AlignCenter);
     QFont police(QStringLiteral("Sans Serif"));
     police.setPointSizeF(points);
-    etiquette->setFont(police);
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    etiquette->setPalette(palette);
-    return etiquette;
+    return police;
 }
 } // namespace
 
@@ -42,20 +37,25 @@ void Frm11Dem::ConstruitControles()
     Sha1->setGeometry(Twips::Rect(60, 60, 4755, 2055));
     Sha1->setStyleSheet(QStringLiteral("border: 1px solid rgb(255, 128, 0);"));
 
-    ImgLogo = new QLabel(FraLoad);
-    ImgLogo->setGeometry(Twips::Rect(240, 240, 4365, 795));
-    ImgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    ImgLogo = FabriqueControles::Image(FraLoad, QStringLiteral(":/pictures/logo.png"),
+                                       Twips::Rect(240, 240, 4365, 795));
     WindowDrag::Install(ImgLogo);
 
-    LblInfo2 = Etiquette(FraLoad, Twips::Rect(150, 1140, 4635, 255), 9.75, QColor(64, 64, 64));
-    QFont gras = LblInfo2->font();
+    LblInfo2 = FabriqueControles::Etiquette(FraLoad, QString(), Twips::Rect(150, 1140, 4635, 255),
+                                            Qt::AlignCenter);
+    QFont gras = Police(9.75);
     gras.setBold(true);
     LblInfo2->setFont(gras);
-    // Wider than designed, around the same centre, so that "100 %" fits this platform's font.
-    LblCharge = Etiquette(FraLoad, Twips::Rect(2040, 1440, 855, 195), 8.25, Qt::black);
-    LblCharge->setText(QStringLiteral(". . ."));
-    LblVersion = Etiquette(FraLoad, Twips::Rect(120, 1500, 975, 225), 8.25, Qt::black);
-    LblVersion->setText(QStringLiteral("1.23"));
+    SetForeColor(LblInfo2, QColor(64, 64, 64));
+    // Wide enough for "100 %", centred under the status line.
+    LblCharge = FabriqueControles::Etiquette(FraLoad, QStringLiteral(". . ."),
+                                             Twips::Rect(2040, 1440, 855, 195), Qt::AlignCenter);
+    LblVersion = FabriqueControles::Etiquette(FraLoad, QStringLiteral("1.23"),
+                                              Twips::Rect(120, 1500, 975, 225), Qt::AlignCenter);
+    for (QLabel* etiquette : {LblCharge, LblVersion}) {
+        etiquette->setFont(Police(8.25));
+        SetForeColor(etiquette, Qt::black);
+    }
     LblVersion->setVisible(false);
     ConstruitProgression();
 }
@@ -65,9 +65,8 @@ void Frm11Dem::ConstruitProgression()
     PicP = new QWidget(FraLoad);
     PicP->setGeometry(Twips::Rect(540, 1680, 3855, 195));
     SetBackColor(PicP, QColor(192, 192, 192));
-    ImgProgress = new QLabel(PicP);
-    ImgProgress->setGeometry(Twips::Rect(-3900, 0, 3915, 195));
-    ImgProgress->setPixmap(QPixmap(QStringLiteral(":/pictures/progression.png")));
+    ImgProgress = FabriqueControles::Image(PicP, QStringLiteral(":/pictures/progression.png"),
+                                           Twips::Rect(-3900, 0, 3915, 195));
     progressLeft_ = -3900;
 }
 

@@ -2,7 +2,7 @@
 
 #include "CheckBox.h"
 #include "CommonGlobals.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "PictureButton.h"
 #include "ProgramEnd.h"
 #include "RichTextBox.h"
@@ -90,8 +90,6 @@ void FrmEcranResol::closeEvent(QCloseEvent* event)
 // Loads the new-game window and unloads this one.
 void FrmEcranResol::PasseLaMain()
 {
-    // Without a new-game window there is nothing to hand over to: the program ends.
-    if (!FenetresShell::ChargeFrmPartie())
-        ProgramEnd::End(0);
+    Fenetres::ChargeFrmPartie();
     hide();
 }

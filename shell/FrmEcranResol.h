@@ -50,7 +50,7 @@ public slots:
     void reject() override {}
 
 protected:
-    // The close box: the window unloads, and with no other window loaded the program ends.
+    // The close box ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "BackColor.h"
 #include "CheckBox.h"
+#include "FabriqueControles.h"
 #include "PictureButton.h"
 #include "RichTextBox.h"
 #include "StepTimer.h"
@@ -12,16 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone)
-{
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(zone);
-    etiquette->setWordWrap(true);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return etiquette;
-}
-} // namespace
+using FabriqueControles::Etiquette;
 
 void FrmEcranResol::ConstruitControles()
 {
@@ -62,9 +54,8 @@ void FrmEcranResol::ConstruitPanneau()
     Pic1 = new QWidget(this);
     Pic1->setGeometry(Twips::Rect(6345, 60, 2175, 4935));
     SetBackColor(Pic1, QColor(224, 224, 224));
-    Image1 = new QLabel(Pic1);
-    Image1->setGeometry(Twips::Rect(480, 780, 1200, 960));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_affichage.png")));
+    Image1 = FabriqueControles::Image(Pic1, QStringLiteral(":/pictures/logo_affichage.png"),
+                                      Twips::Rect(480, 780, 1200, 960));
     Lbl[4] = Etiquette(Pic1, QStringLiteral("Ardoisine"), Twips::Rect(60, 2220, 2085, 285));
     Lbl[4]->setAlignment(Qt::AlignCenter);
     LblVer = Etiquette(Pic1, QString(), Twips::Rect(60, 2520, 2085, 195));
@@ -81,6 +72,10 @@ void FrmEcranResol::ConstruitPanneau()
     ChkResolution->setFont(petite);
     CmdQuitter = new PictureButton(QStringLiteral("Quitter"), Pic1);
     CmdQuitter->setGeometry(Twips::Rect(180, 4380, 1815, 405));
+    // Every text of the window wraps within its label.
+    for (QLabel* etiquette : Lbl)
+        etiquette->setWordWrap(true);
+    LblVer->setWordWrap(true);
 }
 
 void FrmEcranResol::Relie()

@@ -2,6 +2,8 @@
 
 #include "CheckBox.h"
 #include "CommonGlobals.h"
+#include "FabriqueControles.h"
+#include "Fenetres.h"
 #include "MsgBox.h"
 #include "PictureButton.h"
 #include "ScreenMetrics.h"
@@ -25,17 +27,12 @@ QString NomPropose(int numero)
 }
 } // namespace
 
-FrmPartie::FrmPartie(std::function<void()> chargeFrmPlateau, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      chargeFrmPlateau_(std::move(chargeFrmPlateau))
-{
-}
+FrmPartie::FrmPartie(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
 
 void FrmPartie::Load()
 {
     // The controls of an earlier load go; the object stays.
-    delete controles_;
-    controles_ = new QWidget(this);
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
     ConstruitControles();
     Relie();
     Form_Load();
@@ -100,7 +97,7 @@ void FrmPartie::TxtNom_Change()
     const QString texte = TxtNom->text();
     for (const QChar c : texte) {
         if (!caracteresAutorises.contains(c)) {
-            // Setting the text runs this procedure again on the shortened name.
+            // Setting the text runs this handler again on the shortened name.
             TxtNom->setText(sChangeCaractere(texte, QString(c), QString()));
             break;
         }
@@ -199,5 +196,5 @@ void FrmPartie::Form_Unload()
     OptDuree = ChrDuree->isChecked() ? -1 : 0;
     OptDefMots23 = ChkDef23->isChecked() ? 1 : 0;
     OptEncadrement = ChkCadre->isChecked() ? 1 : 0;
-    chargeFrmPlateau_();
+    Fenetres::ChargeFrmPlateau();
 }

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class CheckBox;
 class PictureButton;
@@ -23,8 +22,7 @@ class FrmPartie : public QDialog
     Q_OBJECT
 
 public:
-    // `chargeFrmPlateau` loads the game window.
-    explicit FrmPartie(std::function<void()> chargeFrmPlateau, QWidget* parent = nullptr);
+    explicit FrmPartie(QWidget* parent = nullptr);
 
     // Builds the controls from the design and runs Form_Load; the window stays hidden.
     void Load();
@@ -85,6 +83,5 @@ private:
     void PlaceFenetre();
     void Coche(CheckBox* boite, bool coche);
 
-    std::function<void()> chargeFrmPlateau_;
     QWidget* controles_ = nullptr; // holds every control of the current load
 };

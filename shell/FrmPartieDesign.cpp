@@ -2,8 +2,8 @@
 #include "FrmPartie.h"
 
 #include "BackColor.h"
-
 #include "CheckBox.h"
+#include "FabriqueControles.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "Twips.h"
@@ -14,21 +14,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using FabriqueControles::Etiquette;
+
 namespace {
 // Client area, and the fixed dialog border drawn around it.
 constexpr int largeurClient = 6060;
 constexpr int hauteurClient = 6255;
 constexpr int bordure = 3; // pixels
 
-QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone,
-                  Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(zone);
-    etiquette->setAlignment(alignement);
-    etiquette->setStyleSheet(QStringLiteral("color: white;"));
-    return etiquette;
-}
+// The option labels: on the left, centred on their box's line.
+constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
 
 QFrame* Rectangle(QWidget* parent, const QRect& zone, const QColor& couleur)
 {
@@ -67,9 +62,8 @@ void FrmPartie::ConstruitControles()
     setFont(police);
     controles_->setGeometry(QRect(QPoint(bordure, bordure), client));
 
-    Image1 = new QLabel(controles_);
-    Image1->setGeometry(Twips::Rect(0, 0, 6150, 1260));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/bandeau.png")));
+    Image1 = FabriqueControles::Image(controles_, QStringLiteral(":/pictures/bandeau.png"),
+                                      Twips::Rect(0, 0, 6150, 1260));
     Lab1 = Etiquette(controles_,
                      QStringLiteral("Ce logiciel trouvera pour vous le meilleur score qu'il est "
                                     "possible"),
@@ -100,6 +94,9 @@ void FrmPartie::ConstruitControles()
     LblS->setFont(petite);
     ShaContour = Rectangle(controles_, QRect(), QColor(255, 128, 0));
     ConstruitCadreCache();
+    // Every label of the window writes in white.
+    for (QLabel* etiquette : controles_->findChildren<QLabel*>())
+        SetForeColor(etiquette, Qt::white);
 
     CmdFoc = new QPushButton(QStringLiteral("Foc"), controles_);
     CmdFoc->setGeometry(Twips::Rect(7860, 780, 495, 315));
@@ -117,19 +114,19 @@ void FrmPartie::ConstruitOptions()
         QStringLiteral("color: white; background: rgb(128, 128, 128); font-size: 7pt;"));
     ChkMess = Case(controles_, QString(), Twips::Rect(1380, 3420, 195, 195));
     Lbl[3] = Etiquette(controles_, QStringLiteral("Afficher les messages d'aide"),
-                       Twips::Rect(1680, 3420, 3000, 195));
+                       Twips::Rect(1680, 3420, 3000, 195), aGauche);
     ChkSons = Case(controles_, QString(), Twips::Rect(1380, 3720, 195, 195));
-    Lbl[4] =
-        Etiquette(controles_, QStringLiteral("Jouer les sons"), Twips::Rect(1680, 3720, 3000, 195));
+    Lbl[4] = Etiquette(controles_, QStringLiteral("Jouer les sons"),
+                       Twips::Rect(1680, 3720, 3000, 195), aGauche);
     ChrDuree = Case(controles_, QString(), Twips::Rect(1380, 4020, 195, 195));
     Lbl[5] = Etiquette(controles_, QStringLiteral("Affichage de la durée de la partie"),
-                       Twips::Rect(1680, 4020, 3000, 195));
+                       Twips::Rect(1680, 4020, 3000, 195), aGauche);
     CmdDefaut = new PictureButton(QString(), controles_);
     CmdDefaut->setGeometry(Twips::Rect(1380, 4320, 245, 245));
     CmdDefaut->SetPicture(QPixmap(QStringLiteral(":/pictures/icone_defaut.png")));
     CmdDefaut->setAutoDefault(false);
     Lbl[2] = Etiquette(controles_, QStringLiteral("Appliquer les options par défaut"),
-                       Twips::Rect(1680, 4320, 3000, 195));
+                       Twips::Rect(1680, 4320, 3000, 195), aGauche);
 }
 
 void FrmPartie::ConstruitCadreCache()
@@ -137,7 +134,8 @@ void FrmPartie::ConstruitCadreCache()
     Frame1 = new QFrame(controles_);
     Frame1->setGeometry(Twips::Rect(960, 6360, 3495, 1740));
     Sha[7] = Rectangle(Frame1, Twips::Rect(60, 120, 3375, 1560), Qt::white);
-    Lbl[7] = Etiquette(Frame1, QStringLiteral(" Affichage"), Twips::Rect(180, 0, 900, 255));
+    Lbl[7] =
+        Etiquette(Frame1, QStringLiteral(" Affichage"), Twips::Rect(180, 0, 900, 255), aGauche);
     const QString styles[] = {QStringLiteral("Classique"), QStringLiteral("Chocolat"),
                               QStringLiteral("Relief")};
     for (int i = 2; i <= 4; ++i) {
@@ -152,6 +150,8 @@ void FrmPartie::ConstruitCadreCache()
                     QStringLiteral("Vérification manuelle : afficher la définition des mots de "
                                    "2 et 3 lettres."),
                     Twips::Rect(180, 1080, 3195, 495));
+    // The frame lies below the client area, never seen: hidden, its controls take no focus.
+    Frame1->hide();
 }
 
 void FrmPartie::Relie()

@@ -74,5 +74,7 @@ TEST(QtEngineHost, ProcessesPendingEventsAtMostOncePerPeriod)
 
 TEST(QtEngineHost, TheProgramHostIsTheEnginesHost)
 {
-    EXPECT_EQ(&Host(), static_cast<EngineHost*>(&QtEngineHost::Program()));
+    // The program's host installs itself on first use: ask for it before asking the engine.
+    EngineHost* programme = &QtEngineHost::Program();
+    EXPECT_EQ(&Host(), programme);
 }

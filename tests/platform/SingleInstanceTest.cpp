@@ -1,7 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,11 +37,15 @@ public:
         pret_ = read(tube[0], &pret, 1) == 1 && pret == 'o';
         close(tube[0]);
     }
+    ~AutreCopie() { Plante(); }
     bool Prete() const { return pret_; }
     void Plante()
     {
+        if (pid_ <= 0)
+            return;
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
 
 private:
@@ -52,6 +58,7 @@ class SingleInstanceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        dossierExecution_ = qgetenv("XDG_RUNTIME_DIR");
         SingleInstance::SetLockName(QStringLiteral("ardoisine-test-%1.lock").arg(getpid()));
     }
     void TearDown() override
@@ -59,7 +66,18 @@ protected:
         SingleInstance::Release();
         QFile::remove(SingleInstance::LockPath());
         SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
+        if (dossierExecution_.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", dossierExecution_);
     }
+    // Gives the test the runtime folder of a user.
+    static void Utilisateur(const QTemporaryDir& dossier)
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
+    }
+
+    QByteArray dossierExecution_;
 };
 } // namespace
 
@@ -87,4 +105,22 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeWrittenNeverKeepsTheProgramFromRunni
     SingleInstance::SetLockName(QStringLiteral("dossier-absent-%1/ardoisine.lock").arg(getpid()));
     EXPECT_FALSE(SingleInstance::PrevInstance());
     EXPECT_FALSE(QFile::exists(SingleInstance::LockPath()));
+}
+
+TEST_F(SingleInstanceTest, EachUserHasALockOfHisOwn)
+{
+    // Two users of one machine: each has a runtime folder of his own.
+    QTemporaryDir autreUtilisateur;
+    QTemporaryDir utilisateur;
+    ASSERT_TRUE(autreUtilisateur.isValid() && utilisateur.isValid());
+    Utilisateur(autreUtilisateur);
+    AutreCopie autre;
+    ASSERT_TRUE(autre.Prete());
+    EXPECT_TRUE(SingleInstance::PrevInstance()) << "the same user's second copy is refused";
+
+    Utilisateur(utilisateur);
+    EXPECT_EQ(QFileInfo(SingleInstance::LockPath()).absolutePath(),
+              QDir(utilisateur.path()).absolutePath());
+    EXPECT_FALSE(SingleInstance::PrevInstance()) << "another user's copy is no obstacle";
+    EXPECT_TRUE(QFile::exists(SingleInstance::LockPath()));
 }

@@ -170,17 +170,17 @@ TEST_F(DessinPlateauTest, TheStyleChoosesTheBackground)
     const struct
     {
         int style;
-        PictureBox* fond; // null: no background is painted
+        PictureBox* fond;
     } cas[] = {{1, fenetre_.Plateau2}, {2, fenetre_.Plateau2}, {3, fenetre_.Plateau3},
-               {4, fenetre_.Plateau4}, {0, nullptr},           {5, nullptr}};
+               {4, fenetre_.Plateau4}, {0, fenetre_.Plateau2}, {5, fenetre_.Plateau2},
+               {-1, fenetre_.Plateau2}};
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     for (const auto& c : cas) {
         OptImgPlateau = 3;
         fenetre_.DrawGrille(); // the board shows "Chocolat" before
         OptImgPlateau = c.style;
         fenetre_.DrawGrille();
-        const PictureBox* attendu = c.fond ? c.fond : fenetre_.Plateau3;
-        EXPECT_EQ(fenetre_.Plateau1->Image(), attendu->Image()) << c.style;
+        EXPECT_EQ(fenetre_.Plateau1->Image(), c.fond->Image()) << c.style;
     }
     EXPECT_NE(fenetre_.Plateau2->Image(), fenetre_.Plateau3->Image());
     EXPECT_NE(fenetre_.Plateau3->Image(), fenetre_.Plateau4->Image());

@@ -3,7 +3,7 @@
 #include "CommonGlobals.h"
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "FrmBoiteI.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ void EnvironnementFenetres::SetUp()
         return reponse_;
     });
     ProgramEnd::SetHandler([this](int code) { fins_.push_back(code); });
-    FenetresShell::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
+    Fenetres::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
     SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
     FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
@@ -54,11 +55,33 @@ void EnvironnementFenetres::TearDown()
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
     ScreenMetrics::SetSizeForTests({});
     EmbeddedResource::SetRoot({});
-    FenetresShell::SetChargeurFrmPartie({});
+    Fenetres::SetChargeurFrmPartie({});
+    Fenetres::SetChargeurFrmPlateau({});
     ProgramEnd::SetHandler({});
     MessageBox::SetResponder({});
     QDir::setCurrent(ancienDossier_);
     ResetEngineGlobals();
+}
+
+std::vector<QWidget*> EnvironnementFenetres::AtteintsHorsDeVue(QWidget& fenetre,
+                                                               const QWidget* client,
+                                                               const QWidget* parking, int fois)
+{
+    std::vector<QWidget*> horsDeVue;
+    for (int tab = 0; tab < fois; ++tab) {
+        QTest::keyClick(fenetre.focusWidget(), Qt::Key_Tab);
+        QWidget* focus = fenetre.focusWidget();
+        if (focus == parking)
+            continue;
+        if (!focus) { // the focus left the window
+            horsDeVue.push_back(nullptr);
+            break;
+        }
+        const QRect zone(focus->mapTo(client, QPoint(0, 0)), focus->size());
+        if (!client->rect().contains(zone))
+            horsDeVue.push_back(focus);
+    }
+    return horsDeVue;
 }
 
 void EnvironnementFenetres::EcritFichier(const QString& nom, const QString& texte) const

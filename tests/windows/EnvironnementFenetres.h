@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,12 @@ protected:
     void RetireRessource(const QString& type, int numero) const;
     // Replaces one resource with the given bytes.
     void RemplaceRessource(const QString& type, int numero, const std::string& octets) const;
+
+    // Presses Tab `fois` times in `fenetre`, from the control that has the focus, and returns
+    // the controls the focus landed on that lie outside `client` (the window's client area),
+    // `parking` excepted: the control the window parks the focus on, out of sight on purpose.
+    static std::vector<QWidget*> AtteintsHorsDeVue(QWidget& fenetre, const QWidget* client,
+                                                   const QWidget* parking, int fois = 30);
 
     QTemporaryDir dossier_;
     QString ancienDossier_;

@@ -2,7 +2,7 @@
 
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "FichierOptions.h"
 
 #include <QDesktopServices>
@@ -17,8 +17,8 @@ void EnvironnementJeu::SetUp()
     VersionProg = QStringLiteral("1.23");
     OptionsParDefaut();
     FixeValeursDuJeu(0);
-    FenetresShell::SetChargeurFrmBest([this] { ++chargementsBest_; });
-    FenetresShell::SetChargeurFrmAbout([this] { ++chargementsAbout_; });
+    Fenetres::SetChargeurFrmBest([this] { ++chargementsBest_; });
+    Fenetres::SetChargeurFrmAbout([this] { ++chargementsAbout_; });
     for (const char* schema : {"file", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &ouvertures_, "Ouvre");
 }
@@ -27,7 +27,7 @@ void EnvironnementJeu::TearDown()
 {
     for (const char* schema : {"file", "http", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
-    FenetresShell::SetChargeurFrmBest({});
-    FenetresShell::SetChargeurFrmAbout({});
+    Fenetres::SetChargeurFrmBest({});
+    Fenetres::SetChargeurFrmAbout({});
     EnvironnementFenetres::TearDown();
 }

@@ -86,6 +86,14 @@ TEST_F(FrmEcranResolTest, ALowScreenShowsTheWarning)
     EXPECT_GE(fenetre.Foc->x(), fenetre.width()) << "Foc lies outside the client area";
 }
 
+TEST_F(FrmEcranResolTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    FrmEcranResol fenetre;
+    Avertissement(fenetre);
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre, &fenetre, fenetre.Foc), std::vector<QWidget*>{});
+    EXPECT_TRUE(fins_.empty());
+}
+
 TEST_F(FrmEcranResolTest, WithoutItsDocumentTheWarningShowsAnEmptyBox)
 {
     QFile::remove(CheminProg + QStringLiteral("lecran.rtf"));

@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
+#include "Fenetres.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 
@@ -15,6 +16,11 @@ namespace {
 class FrmPartieTest : public EnvironnementJeu
 {
 protected:
+    void SetUp() override
+    {
+        EnvironnementJeu::SetUp();
+        Fenetres::SetChargeurFrmPlateau([this] { ++chargementsPlateau_; });
+    }
     // Loads the window and waits until it shows itself with its proposal.
     void Ouvre() { Affiche(fenetre_); }
     // Replaces the name by typing `texte` into the emptied box.
@@ -32,7 +38,7 @@ protected:
     }
 
     int chargementsPlateau_ = 0;
-    FrmPartie fenetre_{[this] { ++chargementsPlateau_; }};
+    FrmPartie fenetre_;
 };
 } // namespace
 
@@ -248,6 +254,24 @@ TEST_F(FrmPartieTest, TheDesignPlacesTheWindowAndItsHiddenControls)
     EXPECT_TRUE(fenetre_.ChkDef23->isEnabled());
     EXPECT_EQ(fenetre_.TxtNom->maxLength(), 15);
     EXPECT_EQ(fenetre_.ShaContour->geometry(), QRect(4, 4, 397, 410));
+}
+
+TEST_F(FrmPartieTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    OptDefMots23 = 1;
+    Ouvre();
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre_, fenetre_.TxtNom->parentWidget(), fenetre_.CmdFoc),
+              std::vector<QWidget*>{});
+
+    // Six tabs and the space bar from the name box leave the hidden option as it was.
+    fenetre_.close();
+    Ouvre();
+    for (int tab = 0; tab < 6; ++tab)
+        QTest::keyClick(fenetre_.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(fenetre_.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(fenetre_.ChkDef23->isChecked());
+    fenetre_.close();
+    EXPECT_EQ(OptDefMots23, 1);
 }
 
 TEST(FrmPartieChangeCaractere, ReplacesTheFirstOccurrence)

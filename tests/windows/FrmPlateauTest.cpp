@@ -3,6 +3,7 @@
 #include "ClsExpressions.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
+#include "FichierOptions.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
@@ -96,6 +97,26 @@ TEST_F(FrmPlateauTest, TheDurationLabelIsGreyWhenTheDurationIsNotShown)
         EXPECT_EQ(fenetre.LblDuree->palette().color(QPalette::WindowText), c.couleur) << c.duree;
         EXPECT_EQ(fenetre.LblDuree->text(), QStringLiteral("0:00:00"));
     }
+}
+
+TEST_F(FrmPlateauTest, ABoardStyleLineThatDoesNotConvertStillShowsTheClassicBoard)
+{
+    OptImgPlateau = 0; // as at the start of the program, before the settings are read
+    EcritFichier(QStringLiteral("Option.ret"),
+                 QStringLiteral("Oui\r\n3\r\n120\r\nSonYes\r\nDureeYes\r\nImg plateau ?\r\n"
+                                "Def mots 23 1\r\nEncadrement 1\r\nResolutionE 0\r\n"));
+    LitFichierOptions();
+    ASSERT_EQ(OptImgPlateau, 0) << "the reading stops at the style line";
+    Affiche(fenetre_);
+    EXPECT_EQ(fenetre_.Plateau1->Image(), fenetre_.Plateau2->Image());
+    EXPECT_EQ(OptImgPlateau, 0) << "drawing does not change the setting";
+}
+
+TEST_F(FrmPlateauTest, TheKeyboardReachesNoControlOutOfSight)
+{
+    Affiche(fenetre_);
+    fenetre_.Foc->setFocus();
+    EXPECT_EQ(AtteintsHorsDeVue(fenetre_, &fenetre_, fenetre_.Foc), std::vector<QWidget*>{});
 }
 
 TEST_F(FrmPlateauTest, TheSoundButtonShowsTheSoundOption)

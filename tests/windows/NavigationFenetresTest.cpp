@@ -2,7 +2,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementJeu.h"
-#include "FenetresShell.h"
+#include "Fenetres.h"
 #include "Frm11Dem.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
@@ -20,10 +20,11 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        FenetresShell::SetChargeurFrmPartie([this] {
+        Fenetres::SetChargeurFrmPartie([this] {
             ++retoursPartie_;
             partie_.Load();
         });
+        Fenetres::SetChargeurFrmPlateau([this] { plateau_.Load(); });
         InstalleListesDeTest();
         QFile::copy(QStringLiteral(ARDOISINE_SOURCE_DIR "/resources/documents/lecran.rtf"),
                     CheminProg + QStringLiteral("lecran.rtf"));
@@ -34,7 +35,7 @@ protected:
     }
 
     FrmPlateau plateau_;
-    FrmPartie partie_{[this] { plateau_.Load(); }};
+    FrmPartie partie_;
     int retoursPartie_ = 0;
 };
 } // namespace

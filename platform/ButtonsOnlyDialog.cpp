@@ -1,0 +1,8 @@
+#include "ButtonsOnlyDialog.h"
+
+#include <QCloseEvent>
+
+void ButtonsOnlyDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
