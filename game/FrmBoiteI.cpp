@@ -87,6 +87,7 @@ void FrmBoiteI::MontreTitre()
     SetBackColor(LblInfoBis, fondInfo);
     LblInfoBis->setText(titreComment);
     LblInfoBis->show();
+    LblInfoBis->raise(); // over the body's empty first line
 }
 
 void FrmBoiteI::EcritPage()
