@@ -25,6 +25,12 @@ public:
         tampon_ = std::make_unique<QBuffer>(&echantillons_);
         tampon_->open(QIODevice::ReadOnly);
         sortie_ = std::make_unique<QAudioSink>(sortie, wav.format);
+        // Played to the end: the output's stream is given back at once.
+        QObject::connect(sortie_.get(), &QAudioSink::stateChanged, sortie_.get(),
+                         [sink = sortie_.get()](QAudio::State etat) {
+                             if (etat == QAudio::IdleState)
+                                 sink->stop();
+                         });
         sortie_->start(tampon_.get());
     }
 
