@@ -1,5 +1,6 @@
 #include "Fenetres.h"
 #include "Frm11Dem.h"
+#include "FrmAbout.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 #include "ProgramEnd.h"
@@ -15,8 +16,10 @@ int main(int argc, char* argv[])
     // The windows that live for the run, and the ways from one to the other.
     FrmPlateau plateau;
     FrmPartie partie;
+    FrmAbout about(plateau);
     Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
     Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
+    Fenetres::SetChargeurFrmAbout([&about] { about.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();
     if (ProgramEnd::Requested())

@@ -14,6 +14,11 @@ inline bool EstMajuscule(char c)
     return c >= 'A' && c <= 'Z';
 }
 
+inline bool EstLettre(char c)
+{
+    return EstMajuscule(c) || (c >= 'a' && c <= 'z');
+}
+
 inline char Minuscule(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;

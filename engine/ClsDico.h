@@ -3,6 +3,7 @@
 #include "ZeroedTable.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,15 +24,29 @@ public:
     // is refused: false, the tree left empty, and ErreurListe() says which line and why.
     bool DictionaryOrg(std::string_view listeMots);
 
-    // Child of node numNoeud for letter l (0..26); 0 when there is none.
-    int32_t FindNode(int32_t numNoeud, int l) const { return noeuds_[numNoeud][l]; }
+    // Child of node numNoeud for letter l (0..26); 0 when there is none. Callers pass nodes of
+    // the tree and letters 0..26; debug builds check it.
+    int32_t FindNode(int32_t numNoeud, int l) const
+    {
+        assert(NoeudValide(numNoeud) && l >= 0 && l <= 26);
+        return noeuds_[numNoeud][l];
+    }
     // True when the letters leading to numNoeud followed by letter l form a word.
-    bool IsWordInNode(int32_t numNoeud, int l) const { return (fin_[numNoeud] >> l) & 1u; }
+    bool IsWordInNode(int32_t numNoeud, int l) const
+    {
+        assert(NoeudValide(numNoeud) && l >= 0 && l <= 26);
+        return (fin_[numNoeud] >> l) & 1u;
+    }
     // The end flags of numNoeud: bit l set when IsWordInNode(numNoeud, l).
-    uint32_t FinsDuNoeud(int32_t numNoeud) const { return fin_[numNoeud]; }
+    uint32_t FinsDuNoeud(int32_t numNoeud) const
+    {
+        assert(NoeudValide(numNoeud));
+        return fin_[numNoeud];
+    }
     // The letters that have a child below numNoeud: bit l set when FindNode(numNoeud, l) != 0.
     uint32_t FilsDuNoeud(int32_t numNoeud) const
     {
+        assert(NoeudValide(numNoeud));
         const Noeud& liens = noeuds_[numNoeud];
         uint32_t m = 0;
         for (int l = 1; l <= 26; ++l)
@@ -46,6 +61,11 @@ public:
 
 private:
     using Noeud = std::array<int32_t, 27>;
+
+    bool NoeudValide(int32_t numNoeud) const
+    {
+        return nbNoeuds_ > 0 && numNoeud >= 0 && numNoeud <= nbNoeuds_;
+    }
 
     void Vide();
     void SubInsereMot(int32_t numNoeud, std::string_view reste);

@@ -221,14 +221,16 @@ void ClsExpressions::FinDeMotif(int32_t& noeud, int& p)
         Pile.SubMuse(noeud);
     }
     // Every tile is down: the word may still end on the fixed letters that close the pattern
-    // (or be longer than the tree holds); it is then reported without them.
-    if (restants_ != 0 || mot_.empty() || mot_.size() >= motif_.size())
+    // (or be longer than the tree holds); it is then reported without them, unless it is a
+    // word by itself, already reported when its last tile was laid.
+    if (restants_ != 0 || mot_.empty() || mot_.size() >= motif_.size() ||
+        static_cast<int>(mot_.size()) < longMin_)
         return;
     const std::string_view reste = std::string_view(motif_).substr(mot_.size());
     if (reste.find('*') != std::string_view::npos)
         return;
     candidat_.assign(mot_);
     candidat_ += reste;
-    if (SubWordIsTrue(candidat_, 0) && static_cast<int>(mot_.size()) >= longMin_)
+    if (SubWordIsTrue(candidat_, 0) && !SubWordIsTrue(mot_, 0))
         SubAjoute();
 }

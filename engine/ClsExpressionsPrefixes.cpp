@@ -33,6 +33,23 @@ ClsExpressions::Prefixe& ClsExpressions::ParcoursPrefixe(std::string_view rack, 
     Prefixe& prefixe = it->second;
     if (!nouveau)
         return prefixe;
+    // Whatever leaves the walk, the next walk starts plain, and a walk left half done is not
+    // kept.
+    struct Garde
+    {
+        ClsExpressions& e;
+        std::string cle;
+        bool fini = false;
+        ~Garde()
+        {
+            e.frontiere_ = -1;
+            e.prefixe_ = nullptr;
+            e.permises_ = nullptr;
+            e.compte_ = 0;
+            if (!fini)
+                e.prefixes_.erase(cle);
+        }
+    } garde{*this, clePrefixe_};
 
     // The walk over k squares is the walk over k - 1 squares carried one square further.
     const Prefixe* base = k > 2 ? &ParcoursPrefixe(rack, k - 1, permises) : nullptr;
@@ -56,10 +73,7 @@ ClsExpressions::Prefixe& ClsExpressions::ParcoursPrefixe(std::string_view rack, 
             GardeResultat(prefixe, std::move(Resultats[i]), longueur);
         }
     }
-    frontiere_ = -1;
-    prefixe_ = nullptr;
-    permises_ = nullptr;
-    compte_ = 0;
+    garde.fini = true;
     return prefixe;
 }
 

@@ -7,6 +7,7 @@
 #include "LecturePlace.h"
 
 #include <stdexcept>
+#include <utility>
 
 ClsPlateau::ClsPlateau()
 {
@@ -32,6 +33,9 @@ std::string ClsPlateau::SubCase(int x, int y) const
 void ClsPlateau::SubCase(int x, int y, std::string_view contenu)
 {
     VerifieCase(x, y);
+    // The cross-word letter sets index the letter tree with what the squares hold.
+    if (!contenu.empty() && !EstLettre(contenu.front()))
+        throw std::invalid_argument("SubCase: a square holds a letter A-Z or a-z, or nothing");
     Grille[x][y] = contenu.empty() ? '\0' : contenu.front();
 }
 
@@ -83,7 +87,16 @@ void ClsPlateau::SubPlat()
             transposee[y][x] = Grille[x][y];
     host.ProcessEvents();
     Grille = transposee;
+    transposee_ = !transposee_;
     host.ProcessEvents();
+}
+
+void ClsPlateau::Transpose() noexcept
+{
+    for (int x = 0; x < 15; ++x)
+        for (int y = x + 1; y < 15; ++y)
+            std::swap(Grille[x][y], Grille[y][x]);
+    transposee_ = !transposee_;
 }
 
 int ClsPlateau::SubTrouverLigne(std::string_view P) const
@@ -121,6 +134,9 @@ bool ClsPlateau::SubCaserWord(const ClsWord& w)
     const int longueur = static_cast<int>(mot.size());
     if ((lu.horizontal ? colonne : lu.ligne) + longueur > 15)
         return false;
+    for (char c : mot)
+        if (c != '-' && !EstLettre(c))
+            return false;
     for (int i = 0; i < longueur; ++i) {
         const int x = lu.horizontal ? colonne + i : colonne;
         const int y = lu.horizontal ? lu.ligne : lu.ligne + i;

@@ -33,14 +33,16 @@ public:
     void SubWordFirst(bool valeur) { PremierMot = valeur; }
 
     // Content of square (x, y): "" or one letter. x and y outside 0..14 throw
-    // std::out_of_range. A square holds one character: writing a longer string keeps its first.
+    // std::out_of_range. A square holds one character: writing a longer string keeps its first,
+    // which must be a letter A-Z or a-z (std::invalid_argument otherwise, the square unchanged).
     std::string SubCase(int x, int y) const;
     void SubCase(int x, int y, std::string_view contenu);
     // Premium code of square (x, y), '0' to '4'.
     char CodeBonus(int x, int y) const;
 
     // Writes the letters of w at its place (case kept; "-" empties a square). A place that is
-    // no place, or a word that would run past the edge, writes nothing. Always returns false.
+    // no place, a word that would run past the edge, or one holding anything but letters A-Z,
+    // a-z and "-", writes nothing. Always returns false.
     bool SubCaserWord(const ClsWord& w);
     // Row index of the place, -1 when P is no place.
     int SubTrouverLigne(std::string_view P) const;
@@ -64,6 +66,12 @@ public:
     // is, scores it and stores it, with its direction in `SensCoup`; returns the number of
     // moves stored. An empty first-move board gets the rack's words across the centre, each
     // placement drawn horizontal or vertical at random. The board is the same afterwards.
+    // Precondition: `NbSensCoup` is 0, so that entry i - 1 of `SensCoup` is the direction of
+    // move i. A rack of more than seven characters or holding anything but a-z and "?" throws
+    // std::invalid_argument, and a call while a search runs on this board (from an event let
+    // through) throws std::logic_error; both leave the board, its flags and its last moves as
+    // they were. Whatever ends the search, an exception included, the board comes back
+    // untransposed and `SubCherche` false.
     int32_t TrouveSolution(const std::string& Rack);
     // Level 5: the first of the moves with the highest score, after setting `SensMeilleur` to
     // its direction; nothing when the last search stored no move. Any other level only sets
@@ -95,6 +103,8 @@ private:
     };
 
     static void VerifieCase(int x, int y);
+    // SubPlat without letting events through, for putting the board back when a search fails.
+    void Transpose() noexcept;
     void SubCalculScore(std::string& Mot, std::string_view P, int& Score);
     void VarianteJoker(const std::string& essai, std::string_view P, int Tourne, ClsWord& w);
     void PlaceJokers(std::string& essai, std::string_view jokers, int x0, int y, std::string_view P,
@@ -139,6 +149,7 @@ private:
     void Passe(const std::string& Rack, int Tourne);
 
     Cases Grille{};
+    bool transposee_ = false; // the board lies transposed (SubPlat called an odd number of times)
     Cases Bonus{};
     int CurX = 0;
     int CurY = 0;

@@ -224,10 +224,12 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
 
 bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const
 {
-    // The letters and free squares from s on, up to the rack's last tile.
+    // The letters and free squares from s on, up to the rack's last tile, then the letters
+    // lying directly after that tile: a word using every tile may end on them.
     motif.clear();
     int etoiles = 0;
-    for (int c = s; c <= g.E && etoiles < g.R; ++c) {
+    int c = s;
+    for (; c <= g.E && etoiles < g.R; ++c) {
         if (g.occupee[c]) {
             motif += Grille[c][g.r];
         } else {
@@ -235,6 +237,8 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
             ++etoiles;
         }
     }
+    for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
+        motif += Grille[c][g.r];
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
@@ -247,8 +251,6 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
         for (int c = g.x; c <= 14 && g.occupee[c]; ++c)
             ++longMin;
     }
-    if (motif.size() == 1)
-        motif += Grille[g.x][g.r];
     return true;
 }
 

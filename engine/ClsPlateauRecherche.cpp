@@ -13,10 +13,38 @@
 namespace {
 // Room the list of moves and the direction list start with; both grow beyond it.
 constexpr size_t CapaciteCoups = 100000;
+constexpr size_t TuilesMax = 7;
+
+void VerifieRack(const std::string& Rack)
+{
+    if (Rack.size() > TuilesMax)
+        throw std::invalid_argument("TrouveSolution: a rack holds at most seven tiles");
+    for (char c : Rack)
+        if (c != '?' && (c < 'a' || c > 'z'))
+            throw std::invalid_argument("TrouveSolution: a rack holds letters a-z and ?");
+}
 } // namespace
 
 int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
 {
+    // Events are let through during a search: a handler must not start another on this board.
+    if (RechercheEnCours)
+        throw std::logic_error("TrouveSolution: a search is already running on this board");
+    VerifieRack(Rack);
+
+    // Whatever leaves the search, the board is no longer searched and lies as it did.
+    struct Garde
+    {
+        ClsPlateau& plateau;
+        bool transposee;
+        ~Garde()
+        {
+            if (plateau.transposee_ != transposee)
+                plateau.Transpose();
+            plateau.RechercheEnCours = false;
+        }
+    } garde{*this, transposee_};
+
     NbCoups = 1;
     // Entry 0 is never filled; the list keeps its room from one search to the next.
     ListeCoups.resize(1);
@@ -36,7 +64,6 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
         n = NbCoups - 1;
     }
     RechercheFinie = true;
-    RechercheEnCours = false;
     return n;
 }
 

@@ -1,6 +1,7 @@
 #include "FrmPlateau.h"
 
 #include "BackColor.h"
+#include "Bureau.h"
 #include "ClsExpressions.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -179,14 +179,14 @@ void FrmPlateau::CmdAide_Click()
     // Looked up by its bare name in the current directory; a missing page is not reported.
     const QString page = QDir::current().absoluteFilePath(QStringLiteral("z_a_aide.htm"));
     if (QFile::exists(page))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        Bureau::Ouvre(QUrl::fromLocalFile(page));
 }
 
 void FrmPlateau::CmdChercheWeb_Click()
 {
     Foc->setFocus();
     // Above 32 when the desktop took the address, 0 when it refused it.
-    RepShell = QDesktopServices::openUrl(QUrl(AdresseDictionnaireEnLigne())) ? 42 : 0;
+    RepShell = Bureau::Ouvre(QUrl(AdresseDictionnaireEnLigne())) ? 42 : 0;
 }
 
 void FrmPlateau::CmdEnregistre_Click()

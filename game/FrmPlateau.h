@@ -12,6 +12,7 @@
 
 class ClsExpressions;
 class ClsPlateau;
+class FrmBoiteD;
 class FrmJetons;
 class Ligne;
 class PictureBox;
@@ -75,7 +76,8 @@ public:
     // Enters the next rack through the tile-entry dialog; sets PiocheVide when the pool is empty.
     void SubNouveauTirage();
 
-    // Start of a game, search and display of the best move, the marker (FrmPlateauSolution.cpp).
+    // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
+    // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).
     void CmdNew_Click();
     void CmdSolution_Click();
     void SubActiveReglette();
@@ -256,4 +258,9 @@ private:
     // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.
     void PoseJetonTire(int k);
     FrmJetons* jetons_ = nullptr; // the tile-entry dialog, made at the first rack of the run
+
+    // Search and display of the best move (FrmPlateauSolution.cpp).
+    void RelieSolution();
+    // Fills the result box with the best move, places the marker; returns the summary.
+    QString AfficheSolution(FrmBoiteD& boite);
 };

@@ -330,6 +330,7 @@ void FrmPlateau::Relie()
     connect(CmdAide, &QPushButton::clicked, this, &FrmPlateau::CmdAide_Click);
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
+    RelieSolution();
     connect(CmdSon, &QPushButton::clicked, this, &FrmPlateau::CmdSon_Click);
     RelieVerification();
     RelieChrono();

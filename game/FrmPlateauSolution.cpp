@@ -1,17 +1,199 @@
 #include "FrmPlateau.h"
 
-// Start of a game, search and display of the best move, the suggestion marker.
+#include "CheckBox.h"
+#include "ClsPlateau.h"
+#include "CommonGlobals.h"
+#include "Cp1252.h"
+#include "EngineGlobals.h"
+#include "FrmBoiteD.h"
+#include "FrmBoiteI.h"
+#include "HasardDuMoment.h"
+#include "LecturePlace.h"
+#include "MousePointer.h"
+#include "PictureBox.h"
+#include "PictureButton.h"
+#include "ProgramEnd.h"
+#include "StepTimer.h"
+#include "SubJouerSon.h"
+#include "TextePioche.h"
+#include "UserInputBlock.h"
 
-void FrmPlateau::CmdNew_Click() {}
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
-void FrmPlateau::CmdSolution_Click() {}
+#include <optional>
 
-void FrmPlateau::SubActiveReglette() {}
+// Start of a game, search and display of the best move.
 
-void FrmPlateau::SubPositionSolution(QString& colonne, QString& ligne)
+namespace {
+const QString pasDeSolution = QStringLiteral("Pas de solution possible.");
+
+// The rack string: the tiles in the order of their pictures, a joker (with or without a
+// letter) as "?".
+std::string Tirage(const std::array<PictureBox*, 7>& jetons)
 {
-    (void)colonne;
-    (void)ligne;
+    std::string tirage;
+    for (const PictureBox* jeton : jetons) {
+        if (jeton->Tag.isEmpty())
+            continue;
+        const QChar c = jeton->Tag.at(0);
+        tirage += c.unicode() < 97 ? '?' : static_cast<char>(c.unicode());
+    }
+    return tirage;
 }
 
-void FrmPlateau::TimCligno_Timer() {}
+// The definition of a two- or three-letter word, from its definition line; none without one.
+std::optional<QString> Definition(const std::string& mot)
+{
+    const QString cle = QString::fromLatin1(mot).toUpper();
+    for (const std::string& ligne : M23) {
+        const size_t k = ligne.find('\xA7');
+        if (k == std::string::npos || Cp1252::ToUnicode(ligne.substr(0, k)).toUpper() != cle)
+            continue;
+        std::string suite = ligne.substr(k + 1);
+        const size_t dollar = suite.find('$');
+        if (dollar != std::string::npos)
+            suite.erase(0, dollar + 1);
+        // The resource's last line is followed by a NUL byte: the text ends there.
+        return Cp1252::ToUnicode(suite.substr(0, suite.find('\0')));
+    }
+    return std::nullopt;
+}
+
+void Gras(QWidget* controle, bool gras)
+{
+    QFont police = controle->font();
+    police.setBold(gras);
+    controle->setFont(police);
+}
+} // namespace
+
+void FrmPlateau::RelieSolution()
+{
+    connect(CmdNew, &QPushButton::clicked, this, &FrmPlateau::CmdNew_Click);
+    connect(CmdSolution, &QPushButton::clicked, this, &FrmPlateau::CmdSolution_Click);
+    connect(TimCligno, &StepTimer::Timer, this, &FrmPlateau::TimCligno_Timer);
+}
+
+void FrmPlateau::CmdNew_Click()
+{
+    CmdNew->setEnabled(false);
+    LblIndic->clear();
+    CmdGame->hide();
+    CmdArret->setText(QStringLiteral("Arrêter la partie"));
+    CmdArret->setToolTip(QStringLiteral("Arrêter la partie en cours"));
+    CmdArret->show();
+    NumTirage = 1;
+    LblTirage->setText(QStringLiteral("01"));
+    PiocheVide = false;
+    NumTour = 0;
+    TxtHisto->clear();
+    PartieArretee = 0;
+    if (OptDuree != 0)
+        ChronoDemande = 1;
+    SemeHasardDuMoment();
+    for (int k = 0; k < 7; ++k) {
+        PicGamer[k]->Tag.clear();
+        Reglette[k].Lettre.clear();
+        Reglette[k].Pion = -1;
+    }
+    LblPtsJoueur->setText(QStringLiteral("0"));
+    MonPlateau = std::make_unique<ClsPlateau>();
+    DrawGrille();
+    LblLetReste->show();
+    LblLTitre->show();
+    SubNouveauTirage();
+    if (ProgramEnd::Requested())
+        return;
+    SubActiveReglette();
+    NbSensCoup = 0;
+    CmdSolution_Click();
+    if (ProgramEnd::Requested())
+        return;
+    setEnabled(true);
+    if (OptMessages == u"Oui" && EtapeInfo == 3) {
+        NumInfo = 4; // how to lay the suggested word
+        FrmBoiteI::Montre(this);
+    }
+    if (NbCoupsTrouves != 0) {
+        Cligno = 0;
+        TimCligno->SetInterval(400);
+    }
+}
+
+void FrmPlateau::CmdSolution_Click()
+{
+    Foc->setFocus();
+    PicDef->hide();
+    setEnabled(false);
+    MousePointer::ScreenHourglass();
+    FrmBoiteD boite(*this);
+    QString resume;
+    {
+        // No click, key or close request may reach a window until the box is shown: the board
+        // is being searched, then the results stand before the pause.
+        const UserInputBlock sansSaisie;
+        NbCoupsTrouves = MonPlateau->TrouveSolution(Tirage(PicGamer));
+        boite.Load();
+        if (NbCoupsTrouves != 0) {
+            resume = AfficheSolution(boite);
+        } else {
+            boite.LblMsg->setText(pasDeSolution);
+            LblIndic->setText(RetourLigne + pasDeSolution);
+        }
+        MousePointer::ScreenDefault();
+        if (NumTour < 2)
+            UserInputBlock::Pause(1000);
+    }
+    PicWait->hide();
+    if (OptSon != 0)
+        SubJouerSon(3);
+    boite.exec();
+    if (ProgramEnd::Requested())
+        return;
+    Gras(LblIndic, false);
+    LblIndic->setText(resume);
+}
+
+QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
+{
+    for (QLabel* etiquette : boite.Lbl)
+        etiquette->show();
+    boite.Sha1->show();
+    boite.LblMsg->hide();
+    const ClsWord w = *MonPlateau->SubSortie(5);
+    const QString sens =
+        SensMeilleur != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
+    const LecturePlace place = LecturePlace::Lit(w.Place());
+    QString colonne = QString::number(place.numero);
+    QString ligne = QString(QChar('A' + place.ligne));
+    QString position = QStringLiteral("Position: ") + ligne + u'-' + colonne;
+    boite.Lbl[3]->setText(ligne + u'-' + colonne + u' ' + sens);
+    SubPositionSolution(colonne, ligne);
+    const QString mot = QString::fromLatin1(w.Express()).toUpper();
+    LblSolution->setText(mot);
+    QString resume = QStringLiteral("Solution: ") + mot + RetourLigne + position;
+    if (OptDefMots23 == 1 && w.Express().size() < 4) {
+        if (const std::optional<QString> definition = Definition(w.Express())) {
+            boite.LblDef->setText(QStringLiteral("Définition: ") + *definition);
+            boite.SetHeightTwips(3060);
+            boite.CmdQ->move(boite.CmdQ->x(), 140);
+            boite.LblDef->show();
+            boite.ChkShowDef->show();
+        }
+    }
+    boite.Lbl[1]->setText(mot);
+    resume += sens;
+    ImgXY->setPixmap((SensMeilleur != 0 ? ImgClassicVer : ImgClassicHor)->pixmap());
+    resume += RetourLigne + QStringLiteral("Nombre de points: ") + QString::number(w.CountP());
+    boite.Lbl[5]->setText(QString::number(w.CountP()));
+    return resume;
+}
+
+void FrmPlateau::SubActiveReglette()
+{
+    for (PictureBox* jeton : PicGamer)
+        jeton->setEnabled(true);
+}

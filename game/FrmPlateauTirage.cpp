@@ -3,13 +3,12 @@
 #include "CommonGlobals.h"
 #include "FrmBoiteI.h"
 #include "FrmJetons.h"
-#include "Hasard.h"
+#include "HasardDuMoment.h"
 #include "PictureBox.h"
 #include "ProgramEnd.h"
 #include "TextePioche.h"
 
 #include <QLabel>
-#include <QTime>
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ void FrmPlateau::CmdRAZ_Click()
 void FrmPlateau::SubNouveauTirage()
 {
     // The search chooses the direction of a first move at random.
-    SemeHasard(static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    SemeHasardDuMoment();
     if (Pioche.isEmpty()) {
         PiocheVide = true;
     } else {

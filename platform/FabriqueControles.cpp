@@ -1,5 +1,7 @@
 #include "FabriqueControles.h"
 
+#include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 
@@ -18,6 +20,31 @@ QLabel* FabriqueControles::Image(QWidget* parent, const QString& chemin, const Q
     image->setGeometry(zone);
     image->setPixmap(QPixmap(chemin));
     return image;
+}
+
+QFrame* FabriqueControles::Rectangle(QWidget* parent, const QRect& zone, const QColor& couleur)
+{
+    auto* rectangle = new QFrame(parent);
+    rectangle->setGeometry(zone);
+    rectangle->setStyleSheet(
+        QStringLiteral("border: 1px solid %1; background: transparent;").arg(couleur.name()));
+    rectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return rectangle;
+}
+
+QFrame* FabriqueControles::BordureFixe(QWidget* fenetre)
+{
+    const QString nom = QStringLiteral("bord");
+    auto* bord = fenetre->findChild<QFrame*>(nom, Qt::FindDirectChildrenOnly);
+    if (!bord) {
+        bord = new QFrame(fenetre);
+        bord->setObjectName(nom);
+        bord->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        bord->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    bord->setGeometry(fenetre->rect());
+    bord->lower();
+    return bord;
 }
 
 QWidget* FabriqueControles::NouveauConteneur(QWidget* fenetre, QWidget* precedent)

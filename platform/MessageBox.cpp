@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "UserInputBlock.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +26,8 @@ QMessageBox::Icon IconeQt(MessageBox::Icon icon)
 
 int BoiteReelle(const MessageRequest& demande)
 {
+    // The user answers the box even while a search keeps user input away.
+    const UserInputBlock::Lift ouverte;
     QMessageBox boite(IconeQt(demande.icon), demande.title, demande.text);
     if (demande.buttons == MessageBox::Buttons::Ok) {
         QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

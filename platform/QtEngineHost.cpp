@@ -4,8 +4,10 @@
 #include "LoadingView.h"
 #include "MessageBox.h"
 #include "ProgramEnd.h"
+#include "UserInputBlock.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstdlib>
 
@@ -36,7 +38,8 @@ void QtEngineHost::ProcessEvents()
     if (dernier_.isValid() && dernier_.elapsed() < throttle_)
         return;
     dernier_.start();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(UserInputBlock::Active() ? QEventLoop::ExcludeUserInputEvents
+                                                             : QEventLoop::AllEvents);
 }
 
 int QtEngineHost::Message(const std::string& text, Buttons buttons, Icon icon, int defaultButton)

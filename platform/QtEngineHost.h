@@ -9,8 +9,8 @@ class LoadingView;
 
 // The word engine's host in the program: loading progress goes to the loading view (when one
 // is set), message boxes are MessageBox boxes titled with the program title, pending events are
-// processed at most once per throttle period so that long work is not slowed, and a fatal
-// error ends the program.
+// processed at most once per throttle period so that long work is not slowed (user input left
+// aside while a UserInputBlock lives), and a fatal error ends the program.
 class QtEngineHost : public EngineHost
 {
 public:

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 using FabriqueControles::Etiquette;
+using FabriqueControles::Rectangle;
 
 namespace {
 // Client area, and the fixed dialog border drawn around it.
@@ -24,16 +25,6 @@ constexpr int bordure = 3; // pixels
 
 // The option labels: on the left, centred on their box's line.
 constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
-
-QFrame* Rectangle(QWidget* parent, const QRect& zone, const QColor& couleur)
-{
-    auto* rectangle = new QFrame(parent);
-    rectangle->setGeometry(zone);
-    rectangle->setStyleSheet(
-        QStringLiteral("border: 1px solid %1; background: transparent;").arg(couleur.name()));
-    rectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return rectangle;
-}
 
 CheckBox* Case(QWidget* parent, const QString& texte, const QRect& zone)
 {
@@ -47,15 +38,7 @@ void FrmPartie::ConstruitControles()
 {
     const QSize client(Twips::ToPixels(largeurClient), Twips::ToPixels(hauteurClient));
     setFixedSize(client + QSize(2 * bordure, 2 * bordure));
-    auto* bord = findChild<QFrame*>(QStringLiteral("bord"), Qt::FindDirectChildrenOnly);
-    if (!bord) {
-        bord = new QFrame(this);
-        bord->setObjectName(QStringLiteral("bord"));
-        bord->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-        bord->setGeometry(rect());
-        bord->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    bord->lower();
+    FabriqueControles::BordureFixe(this);
     SetBackColor(this, QColor(128, 128, 128));
     QFont police = font();
     police.setPointSizeF(8);

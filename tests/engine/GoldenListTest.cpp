@@ -1,6 +1,8 @@
 // Every move of every committed benchmark position, in the order the search stores them,
-// against the list written once by the plain, step-by-step search. Any faster inner structure
-// must leave this list unchanged: the order decides between moves of equal score.
+// against the reference list. Any faster inner structure must leave this list unchanged: the
+// order decides between moves of equal score. When the moves found change on purpose (a mended
+// generator, other word lists), the list is recorded again with
+//     cmake --build build --target record_golden_moves
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"

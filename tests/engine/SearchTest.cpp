@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -185,6 +186,54 @@ TEST_F(SearchTest, TheBestMoveIsTheFirstOfTheHighestScore)
     EXPECT_EQ(w->Express(), plateau.GetCoup(premier).Express());
     EXPECT_EQ(w->Place(), plateau.GetCoup(premier).Place());
     EXPECT_EQ(SensMeilleur, SensCoup[premier - 1]);
+}
+
+TEST_F(SearchTest, AWordUsingEveryTileMayEndOnTheLettersAfterTheLastOne)
+{
+    // The word is not a word without the board's letters after it, nor are the tiles before
+    // them; it must be stored, and here it is the best move.
+    const struct
+    {
+        int x, y;
+        const char* lettres; // on the board from (x, y)
+        bool vertical;       // laid down the column rather than along the row
+        const char* rack;
+        const char* coup; // the move expected: word, place, points
+        const char* meilleur;
+    } cas[] = {
+        // Seven tiles before one letter, along the row and down the column.
+        {7, 7, "e", false, "eilrssu", "ruissele H1 77", "ruissele H1 77"},
+        {7, 7, "e", false, "eilrssu", "ruissele 8A 77", "ruissele H1 77"},
+        // Before two letters.
+        {7, 7, "es", false, "chanter", "rechantes H1 104", "rechantes H1 104"},
+        // Ending on the board's edge.
+        {14, 7, "s", false, "turinoi", "turinois H8 68", "turinois 15A 77"},
+        // With a joker.
+        {7, 7, "e", false, "glnoru?", "Surlonge H1 77", "Surlonge H1 77"},
+        // Two tiles, one tile, before a run of two letters, along the row and down the column.
+        {7, 7, "at", false, "ch", "chat H6 9", "chat H6 9"},
+        {7, 7, "os", false, "v", "vos H7 6", "vos H7 6"},
+        {7, 7, "os", true, "v", "vos 8G 6", "vos 8G 6"},
+    };
+    for (const auto& c : cas) {
+        ClsPlateau p;
+        for (int i = 0; c.lettres[i]; ++i)
+            p.SubCase(c.vertical ? c.x : c.x + i, c.vertical ? c.y + i : c.y,
+                      std::string(1, c.lettres[i]));
+        p.SubWordFirst(false);
+        NbSensCoup = 0;
+        const int32_t n = p.TrouveSolution(c.rack);
+        std::vector<std::string> coups;
+        for (int32_t i = 1; i <= n; ++i) {
+            const ClsWord& w = p.GetCoup(i);
+            coups.push_back(w.Express() + " " + w.Place() + " " + std::to_string(w.CountP()));
+        }
+        EXPECT_EQ(std::count(coups.begin(), coups.end(), c.coup), 1) << c.rack << ": " << c.coup;
+        const auto w = p.SubSortie(5);
+        ASSERT_TRUE(w) << c.rack;
+        EXPECT_EQ(w->Express() + " " + w->Place() + " " + std::to_string(w->CountP()), c.meilleur)
+            << c.rack;
+    }
 }
 
 TEST_F(SearchTest, NothingFoundGivesNoRecord)

@@ -105,11 +105,94 @@ TEST(WordListsTest, MainListIsGroupedByLengthAndSortedWithinALengthWithoutDuplic
 
 TEST(WordListsTest, HoldsCommonWordsAndLeavesOutNamesUnitsAndAbbreviations)
 {
-    for (const char* mot : {"AA", "ZU", "KA", "CHAT", "CHATS", "MAISONS", "KIWI", "ZOO",
-                            "MANGEAIENT", "DEPARTEMENTALES", "COEUR"})
+    for (const char* mot : {"AA", "KA", "CHAT", "CHATS", "MAISONS", "KIWI", "ZOO", "MANGEAIENT",
+                            "DEPARTEMENTALES", "COEUR"})
         EXPECT_TRUE(Contient(mot)) << mot;
     for (const char* mot : {"AV", "ED", "NOV", "DPI", "KM", "CM", "TOULOUSE", "EMMANUEL"})
         EXPECT_FALSE(Contient(mot)) << mot;
+}
+
+struct CasMot
+{
+    const char* mot;
+    const char* pourquoi;
+};
+
+// Forms a player lays every game: the three verb groups in several tenses and moods,
+// feminines, plurals, the short words added to the dictionary's, and the words kept among
+// those that a filter could have taken.
+const CasMot MotsPresents[] = {
+    {"PARLEE", "first group, feminine participle"},
+    {"CHANTERONS", "first group, future"},
+    {"AIMASSENT", "first group, imperfect subjunctive"},
+    {"FINIRAIENT", "second group, conditional"},
+    {"CHOISISSONS", "second group, present"},
+    {"GRANDIT", "second group, simple past"},
+    {"PRENDRONS", "third group, future"},
+    {"VIENDRAIT", "third group, conditional"},
+    {"BUVAIENT", "third group, imperfect"},
+    {"SUT", "third group, simple past"},
+    {"PEUX", "third group, present"},
+    {"BELLE", "feminine"},
+    {"VENDEUSE", "feminine"},
+    {"ACTRICE", "feminine"},
+    {"CHEVAUX", "plural"},
+    {"YEUX", "plural"},
+    {"JOURNAUX", "plural"},
+    {"ABA", "added short word"},
+    {"DZO", "added short word"},
+    {"KID", "added short word"},
+    {"KIDS", "plural of an added short word"},
+    {"TEX", "added short word"},
+    {"EMAILS", "added plural"},
+    {"AFIN", "French word of set phrases"},
+    {"EMBLEE", "French word of set phrases"},
+    {"TIRELARIGOT", "French word of set phrases"},
+    {"HOC", "a card game as well as ad hoc"},
+    {"KILOMETRE", "prefixed unit that dictionaries list"},
+    {"CENTIMETRES", "prefixed unit that dictionaries list"},
+    {"HECTOPASCAL", "prefixed unit that dictionaries list"},
+    {"BUGUE", "participle of a verb without object, masculine singular"},
+    {"MOISIE", "adjective from such a participle"},
+    {"ACCOURUE", "participle of a verb also conjugated with etre"},
+};
+
+// One or more of each class of entries that a player at the table would refuse.
+const CasMot MotsAbsents[] = {
+    {"AB", "Latin fragment"},
+    {"AD", "Latin fragment"},
+    {"ID", "Latin fragment"},
+    {"IPSO", "Latin fragment"},
+    {"VITRO", "Latin fragment"},
+    {"DIE", "Latin fragment"},
+    {"OVO", "Latin fragment"},
+    {"IBN", "particle of names"},
+    {"OP", "fragment of op art"},
+    {"NEO", "fragment"},
+    {"YE", "addition without a source"},
+    {"ZU", "addition without a source"},
+    {"OAI", "no sense but a symbol"},
+    {"OAIS", "no sense but a symbol"},
+    {"YOCTOMOLES", "prefixed unit"},
+    {"ZETTASECONDE", "prefixed unit"},
+    {"ATTOVOLTAMPERE", "prefixed unit"},
+    {"EXAPASCAL", "prefixed unit"},
+    {"GOOD", "English word"},
+    {"HIGH", "English word"},
+    {"CEDEX", "acronym"},
+    {"SECAM", "acronym"},
+    {"HABLEES", "agreed participle of a verb without object"},
+    {"BUGUEE", "agreed participle of a verb without object"},
+    {"PIVOTEES", "agreed participle of a verb without object"},
+    {"RESULTEE", "agreed participle of a verb without object"},
+};
+
+TEST(WordListsTest, HoldsTheWordsOfTheGameAndNoneThatAPlayerWouldRefuse)
+{
+    for (const CasMot& cas : MotsPresents)
+        EXPECT_TRUE(Contient(cas.mot)) << cas.mot << " (" << cas.pourquoi << ") is missing";
+    for (const CasMot& cas : MotsAbsents)
+        EXPECT_FALSE(Contient(cas.mot)) << cas.mot << " (" << cas.pourquoi << ") is listed";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "EnvironnementJeu.h"
 #include "PictureBox.h"
 
+#include <stdexcept>
+
 namespace {
 class DessinPlateauTest : public EnvironnementJeu
 {
@@ -150,12 +152,13 @@ TEST_F(DessinPlateauTest, TheBoardShowsAnOrdinaryTileAndAJoker)
 TEST_F(DessinPlateauTest, ASquareHoldingNoLetterShowsTheBackground)
 {
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-    // Each odd square follows a joker, whose face is still in the scratch picture.
+    // Each odd square follows a joker, whose face is still in the scratch picture. The board
+    // refuses anything but a letter, so those squares stay empty.
     const char* contenus[] = {"?", "@", "[", "{", "\xE9", "\xC9"};
     int x = 0;
     for (const char* contenu : contenus) {
         fenetre_.MonPlateau->SubCase(x, 3, "Q");
-        fenetre_.MonPlateau->SubCase(x + 1, 3, contenu);
+        EXPECT_THROW(fenetre_.MonPlateau->SubCase(x + 1, 3, contenu), std::invalid_argument);
         x += 2;
     }
     fenetre_.DrawGrille();

@@ -19,6 +19,12 @@
 
 #include <unistd.h>
 
+bool RefuseLesOuvertures(const QUrl& adresse)
+{
+    (void)adresse;
+    return false;
+}
+
 void EnvironnementFenetres::SetUp()
 {
     ASSERT_TRUE(dossier_.isValid());

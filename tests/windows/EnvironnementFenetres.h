@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The desktop as the window tests see it: it takes no address, so no test ever starts a browser
+// or a mail program. main() installs it; a fixture that records the addresses puts it back.
+bool RefuseLesOuvertures(const QUrl& adresse);
 
 class FrmBoiteI;
 

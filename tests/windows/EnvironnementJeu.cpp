@@ -1,11 +1,11 @@
 #include "EnvironnementJeu.h"
 
+#include "Bureau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "Fenetres.h"
 #include "FichierOptions.h"
 
-#include <QDesktopServices>
 #include <QDir>
 
 void EnvironnementJeu::SetUp()
@@ -19,14 +19,15 @@ void EnvironnementJeu::SetUp()
     FixeValeursDuJeu(0);
     Fenetres::SetChargeurFrmBest([this] { ++chargementsBest_; });
     Fenetres::SetChargeurFrmAbout([this] { ++chargementsAbout_; });
-    for (const char* schema : {"file", "http", "https"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &ouvertures_, "Ouvre");
+    Bureau::SetOuvreur([this](const QUrl& adresse) {
+        ouvertures_.urls.push_back(adresse);
+        return ouvertures_.accepte;
+    });
 }
 
 void EnvironnementJeu::TearDown()
 {
-    for (const char* schema : {"file", "http", "https"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+    Bureau::SetOuvreur(RefuseLesOuvertures);
     Fenetres::SetChargeurFrmBest({});
     Fenetres::SetChargeurFrmAbout({});
     EnvironnementFenetres::TearDown();

@@ -3,27 +3,21 @@
 #include "EnvironnementFenetres.h"
 #include "StepTimer.h"
 
-#include <QObject>
 #include <QTest>
 #include <QUrl>
 
 #include <vector>
 
-// Records the addresses the program hands to the desktop (help page, web pages).
-class OuverturesUrl : public QObject
+// Records the addresses the program hands to the desktop (help page, web pages, mail requests).
+struct OuverturesUrl
 {
-    Q_OBJECT
-
-public:
     std::vector<QUrl> urls;
-
-public slots:
-    void Ouvre(const QUrl& url) { urls.push_back(url); }
+    bool accepte = true; // what the desktop answers
 };
 
 // The window environment plus what the game window and the new-game window read: the start
 // values of start-up, the default options, the game's constants, the shell windows' loaders
-// counted instead of run, and the desktop's opening of addresses recorded.
+// counted instead of run, and the addresses handed to the desktop recorded instead of opened.
 class EnvironnementJeu : public EnvironnementFenetres
 {
 protected:

@@ -1,3 +1,6 @@
+#include "Bureau.h"
+#include "EnvironnementFenetres.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Bureau::SetOuvreur(RefuseLesOuvertures);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

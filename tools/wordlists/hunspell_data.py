@@ -25,6 +25,7 @@ class Affix:
     add: str
     condition: re.Pattern
     cont: frozenset
+    morph: tuple = ()  # the rule's morphological fields ("po:ppas", "is:fem" ...)
 
     def applies(self, word, fullstrip):
         if self.is_prefix:
@@ -129,7 +130,8 @@ def read_affix_line(aff, is_prefix, fields):
     cont = aff.split_flags(cont_text) if cont_text else frozenset()
     condition = fields[4] if len(fields) > 4 else "."
     table[flag]["rules"].append(Affix(is_prefix, flag, table[flag]["cross"], strip, add,
-                                      condition_regex(condition, is_prefix), cont))
+                                      condition_regex(condition, is_prefix), cont,
+                                      tuple(fields[5:])))
 
 
 def check_supported(aff):

@@ -3,9 +3,13 @@
 
 Every entry of fr.dic is expanded with the rules of fr.aff; the entries that are not common
 words (proper nouns, first names, surnames, symbols and units, prefixes and suffixes, roman
-numerals, error forms) are left out; the forms are put in upper case without accents and
-kept when they have 2 to 15 letters A to Z. The curated files beside this script add the
-game's words that the dictionary lacks and remove the abbreviations that its tags let through.
+numerals, error forms, particles of names) are left out, and so are the entries, unit names
+and participles that filters.py describes; the forms are put in upper case without accents
+and kept when they have 2 to 15 letters A to Z. The curated files beside this script add the
+game's words that the dictionary lacks (additions.txt), remove the abbreviations, symbols and
+English words that its tags let through (exclusions.txt), and name the set-phrase words and
+prefixed unit names and participles that are kept (locutions.txt, units.txt,
+participles.txt).
 
 Writes mots02a09.txt (words of 2 to 9 letters, by length then by character code) and
 mots10.txt to mots15.txt (one length each, sorted), one word per line, CR LF after every line.
@@ -23,6 +27,7 @@ import sys
 
 from hunspell_data import read_aff, read_dic
 from expansion import Expander
+import filters
 import normalise
 import output
 import verification
@@ -34,7 +39,7 @@ HUNSPELL_DIR = "/usr/share/hunspell"
 
 # Parts of speech of fr.dic that are not common words.
 DROPPED_TAGS = {"po:npr", "po:prn", "po:patr", "po:nbro", "po:pfx", "po:sfx", "po:sign",
-                "po:ponc", "po:err", "po:div"}
+                "po:ponc", "po:err", "po:div", "po:loc.patr"}
 
 
 def is_common(entry, aff):
@@ -46,19 +51,55 @@ def is_common(entry, aff):
     return not ({aff.keepcase, aff.nosuggest} & entry.flags)
 
 
+class Curated:
+    """The kept words that the curated files name, and which of them the dictionary gave."""
+
+    def __init__(self):
+        self.listed = {name: read_curated(name)
+                       for name in ("locutions.txt", "units.txt", "participles.txt")}
+        self.found = {name: set() for name in self.listed}
+
+    def keeps(self, name, form):
+        word = normalise.to_game_word(form)
+        if word in self.listed[name]:
+            self.found[name].add(word)
+            return True
+        return False
+
+    def check(self):
+        """Stops when a curated file names a word that the dictionary does not give."""
+        for name, listed in self.listed.items():
+            missing = sorted(listed - self.found[name])
+            if missing:
+                sys.exit(f"{name}: not given by the dictionary: {' '.join(missing)}")
+
+
 def expand_dictionary(aff_path, dic_path):
     """The forms of the common entries (accented, lower case), forbidden forms removed."""
     aff = read_aff(aff_path)
     entries = read_dic(dic_path, aff)
     # A prefix that adds a character no kept word may hold (the elisions l', qu' ...) can
     # only give forms that are dropped, so it is not applied at all.
-    expander = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add))
+    with_units = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add))
+    expander = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add)
+                        or filters.is_metric_prefix(rule))
+    curated = Curated()
     kept, forbidden = set(), set()
     for entry in entries:
         words, banned = expander.forms(entry)
         forbidden |= banned
-        if is_common(entry, aff):
-            kept.update(w for w in words if normalise.is_lower_word(w))
+        if not is_common(entry, aff):
+            continue
+        if filters.is_set_phrase_only(entry) and not curated.keeps("locutions.txt", entry.word):
+            continue
+        words -= {w for w in filters.agreed_participles(entry, aff)
+                  if not curated.keeps("participles.txt", w)}
+        if filters.has_metric_prefixes(entry, aff):
+            prefixed, banned = with_units.forms(entry)
+            forbidden |= banned
+            words |= {w for w in prefixed if curated.keeps("units.txt", w)}
+        kept.update(w for w in words if normalise.is_lower_word(w))
+    curated.check()
     return kept - forbidden
 
 

@@ -1,0 +1,69 @@
+#include "FrmBoiteD.h"
+
+#include "BackColor.h"
+#include "CommonGlobals.h"
+#include "FrmPlateau.h"
+#include "MousePointer.h"
+#include "ScreenMetrics.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+FrmBoiteD::FrmBoiteD(FrmPlateau& plateau)
+    : QDialog(&plateau, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint),
+      plateau_(plateau)
+{
+}
+
+void FrmBoiteD::Load()
+{
+    ConstruitControles();
+    Relie();
+    Form_Load();
+}
+
+void FrmBoiteD::Form_Load()
+{
+    setWindowTitle(TitreProg);
+    const QSize cadre = frameGeometry().size();
+    const double gauche = (ScreenMetrics::WidthTwips() - Twips::FromPixels(cadre.width())) / 2.0;
+    const double haut = (ScreenMetrics::HeightTwips() - Twips::FromPixels(cadre.height())) / 4.0;
+    move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
+    MousePointer::ScreenDefault();
+    plateau_.setEnabled(true);
+    SetBackColor(plateau_.LblIndic, QColor(192, 192, 192));
+    SetForeColor(plateau_.LblIndic, QApplication::palette().color(QPalette::ButtonText));
+    plateau_.LblIndic->clear();
+}
+
+void FrmBoiteD::SetHeightTwips(int twips)
+{
+    winId(); // the frame is known once the box has its window
+    const int cadre = frameGeometry().height() - height();
+    setFixedHeight(Twips::ToPixels(twips) - cadre);
+}
+
+void FrmBoiteD::CmdQ_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void FrmBoiteD::Foc_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void FrmBoiteD::ChkShowDef_Click()
+{
+    // Whatever the state of the box: definitions stay off until the defaults come back.
+    OptDefMots23 = 0;
+}
+
+void FrmBoiteD::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    done(QDialog::Accepted);
+}
