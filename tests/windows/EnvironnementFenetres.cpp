@@ -41,8 +41,9 @@ void EnvironnementFenetres::SetUp()
     SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
     FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
-        pages_.push_back({NumInfo, boite.LblInfoBis->isVisible() ? boite.LblInfoBis->text() : "",
-                          boite.LblInfo->text()});
+        const auto vu = [](const QLabel* l) { return l->isVisible() ? l->text() : QString(); };
+        pages_.push_back(
+            {NumInfo, vu(boite.LblInfoBis), boite.LblInfo->text(), vu(boite.LblInfoTer)});
         if (repondeurInfo_) {
             repondeurInfo_(boite);
             return;

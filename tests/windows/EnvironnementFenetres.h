@@ -26,6 +26,7 @@ struct PageInfo
     int numInfo = 0;
     QString titre; // LblInfoBis, "" when hidden
     QString corps; // LblInfo
+    QString mot;   // LblInfoTer (the best word), "" when hidden
 };
 
 // Records the sounds asked of the sound output instead of playing them.
