@@ -4,6 +4,7 @@
 #include "BackColor.h"
 #include "CheckBox.h"
 #include "FabriqueControles.h"
+#include "PoliceAjustee.h"
 #include "Twips.h"
 
 #include <QFrame>
@@ -70,14 +71,7 @@ void FrmBoiteI::ConstruitControles()
     LblInfoQuar->setText(
         QStringLiteral("Fermez cette fenêtre puis cliquez sur ''Débuter une partie''."));
     LblInfoQuar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LblInfoQuar->setWordWrap(false);
-    // One line across the box: the face is made smaller where it is too wide for it.
-    for (double points = 8.25; points > 6; points -= 0.25) {
-        Taille(LblInfoQuar, points);
-        if (LblInfoQuar->fontMetrics().horizontalAdvance(LblInfoQuar->text()) <=
-            LblInfoQuar->width())
-            break;
-    }
+    AjustePoliceSurUneLigne(LblInfoQuar, 8.25); // one line across the box
     LblInfoQuar->hide();
     CmdQ = new QPushButton(QStringLiteral("Fermer"), this);
     CmdQ->setGeometry(Twips::Rect(1620, 2580, 1215, 345));

@@ -7,6 +7,7 @@
 #include "Ligne.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "PoliceAjustee.h"
 #include "StepTimer.h"
 #include "Twips.h"
 
@@ -219,9 +220,7 @@ void FrmPlateau::ConstruitDefinition()
     Lbl[3] = Etiquette(PicDef,
                        QStringLiteral("Ne pas afficher la définition des mots de 2 et 3 lettres"),
                        Twips::Rect(360, 495, 3345, 195));
-    QFont petite = Lbl[3]->font();
-    petite.setPointSizeF(6.5);
-    Lbl[3]->setFont(petite);
+    AjustePoliceSurUneLigne(Lbl[3], 6.5);
     PicDef->hide();
 }
 
