@@ -42,8 +42,9 @@ void EnvironnementFenetres::SetUp()
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
     FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
         const auto vu = [](const QLabel* l) { return l->isVisible() ? l->text() : QString(); };
-        pages_.push_back(
-            {NumInfo, vu(boite.LblInfoBis), boite.LblInfo->text(), vu(boite.LblInfoTer)});
+        pages_.push_back({NumInfo, vu(boite.LblInfoBis), boite.LblInfo->text(),
+                          vu(boite.LblInfoTer),
+                          boite.CmdQ->isEnabled() && boite.CmdQ->isVisible()});
         if (repondeurInfo_) {
             repondeurInfo_(boite);
             return;

@@ -24,9 +24,10 @@ class FrmBoiteI;
 struct PageInfo
 {
     int numInfo = 0;
-    QString titre; // LblInfoBis, "" when hidden
-    QString corps; // LblInfo
-    QString mot;   // LblInfoTer (the best word), "" when hidden
+    QString titre;       // LblInfoBis, "" when hidden
+    QString corps;       // LblInfo
+    QString mot;         // LblInfoTer (the best word), "" when hidden
+    bool active = false; // its "Fermer" button can be clicked
 };
 
 // Records the sounds asked of the sound output instead of playing them.

@@ -75,6 +75,8 @@ TEST_F(GuideTest, TheFirstGameIsGuidedAndLaterGamesShowTheBestWordAgain)
     NouvellePartie();
     Debute(QStringLiteral("DERNIER"));
     EXPECT_EQ(Pages(), (std::vector<int>{1, 2, 3, 4, 1, 4, 1, 4}));
+    for (const PageInfo& page : pages_)
+        EXPECT_TRUE(page.active) << "page " << page.numInfo << " can be closed";
 }
 
 TEST_F(GuideTest, WithHelpOffTheGuideWaitsAtItsStep)
