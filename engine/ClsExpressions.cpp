@@ -75,6 +75,23 @@ const std::string& ClsExpressions::GetMot(int32_t i) const
     return Resultats[i];
 }
 
+std::string ClsExpressions::RackEnOrdre(std::string_view rack)
+{
+    std::string r;
+    size_t jokers = 0;
+    for (char c : rack) {
+        c = Majuscule(c);
+        if (c == '?')
+            ++jokers;
+        else if (EstMajuscule(c))
+            r += c;
+        else
+            throw std::out_of_range("rack: character outside A-Z and ?");
+    }
+    r.append(jokers, '?');
+    return r;
+}
+
 void ClsExpressions::DebutGeneration(std::string_view rack, std::string_view motif)
 {
     Dictionnaire();
@@ -82,18 +99,7 @@ void ClsExpressions::DebutGeneration(std::string_view rack, std::string_view mot
     compte_ = 0;
     JokersEnCours.clear();
     mot_.clear();
-    rack_.clear();
-    size_t jokers = 0;
-    for (char c : rack) {
-        c = Majuscule(c);
-        if (c == '?')
-            ++jokers;
-        else if (EstMajuscule(c))
-            rack_ += c;
-        else
-            throw std::out_of_range("rack: character outside A-Z and ?");
-    }
-    rack_.append(jokers, '?');
+    rack_ = RackEnOrdre(rack);
     utilise_.assign(rack_.size(), 0);
     restants_ = rack_.size();
     motif_.clear();
@@ -145,19 +151,11 @@ int32_t ClsExpressions::SubCombinaisons(std::string_view rack)
 
 int32_t ClsExpressions::SubSuivant(std::string_view motif, std::string_view rack, int longMin)
 {
-    return SubSuivant(motif, rack, longMin, nullptr);
-}
-
-int32_t ClsExpressions::SubSuivant(std::string_view motif, std::string_view rack, int longMin,
-                                   const uint32_t* permises)
-{
     DebutGeneration(rack, motif);
     longMin_ = longMin;
-    permises_ = permises;
     int32_t noeud = 0;
     int p = 0;
     SubMotif(noeud, p);
-    permises_ = nullptr;
     compte_ = NbResultats - 1;
     return compte_;
 }

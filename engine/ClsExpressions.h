@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Word generator and word checker bound to one dictionary.
@@ -36,19 +35,10 @@ public:
     // of at least longMin letters, in the order found. A word that ends on fixed letters after
     // the last rack tile (or is longer than nine letters) is given without those letters.
     int32_t SubSuivant(std::string_view motif, std::string_view rack, int longMin);
-    // The same search where square i of the pattern takes only the letters of bit mask
-    // permises[i] (bit L for letter L, A = 1): the results are those of the plain search whose
-    // tiles all lie on squares that allow their letters, in the same order, found without
-    // walking the others.
-    int32_t SubSuivant(std::string_view motif, std::string_view rack, int longMin,
-                       const uint32_t* permises);
-    // The same results as SubSuivant with `permises`. The walk over the free squares that open
-    // the pattern is kept (per rack, number of squares and letter sets) and replayed for every
-    // pattern that opens the same way, whatever follows; OubliePrefixes drops what is kept.
-    // Pending events are let through once per joker tried rather than once per letter.
-    int32_t SubSuivantPartage(std::string_view motif, std::string_view rack, int longMin,
-                              const uint32_t* permises);
-    void OubliePrefixes();
+
+    // The rack as a generation walks it: upper case, every joker moved to its end, the other
+    // tiles in their order. A character outside A-Z, a-z and "?" throws std::out_of_range.
+    static std::string RackEnOrdre(std::string_view rack);
 
     // Sorts the results ascending by character code; refused above 10,000 results.
     void SubRange();
@@ -56,41 +46,11 @@ public:
     void SubRangeLong();
 
     // Binds the dictionary used for every lookup.
-    void SubDico(const ClsDico* dico)
-    {
-        MonDico = dico;
-        OubliePrefixes();
-    }
+    void SubDico(const ClsDico* dico) { MonDico = dico; }
     // The dictionary bound; std::logic_error when none is.
     const ClsDico& Dictionnaire() const;
 
 private:
-    // The walk's state once the free squares that open a pattern are all covered, just before
-    // its first fixed letter.
-    struct Frontiere
-    {
-        int32_t noeud;     // node below the letters laid
-        int32_t avant;     // results the walk had stored by then
-        uint32_t utilises; // rack positions in use, bit i for position i
-        uint32_t restants; // rack tiles left
-        std::string mot;   // the letters laid
-        std::string jokers;
-    };
-    // The walk over the opening free squares: its results, and its frontiers in walk order.
-    struct Prefixe
-    {
-        std::vector<int32_t> resultats; // numbers of its results among resultatsOuvertures_
-        std::vector<Frontiere> frontieres;
-    };
-    Prefixe& ParcoursPrefixe(std::string_view rack, int k, const uint32_t* permises);
-    void AjouteResultat(const std::string& resultat);
-    void Rejoue(const Prefixe& prefixe, int k);
-    void Prolonge(const Prefixe& base, Prefixe& prefixe, int k);
-    void Prolonge(Prefixe& prefixe, const Frontiere& f, size_t position, int lettre, bool joker);
-    void GardeResultat(Prefixe& prefixe, std::string&& resultat, int longueur);
-    int32_t SuivantPartage(std::string_view motif, std::string_view rack, int longMin,
-                           const uint32_t* permises);
-
     void DebutGeneration(std::string_view rack, std::string_view motif);
     void SubAjoute();
     bool TriAccepte();
@@ -111,10 +71,7 @@ private:
     };
 
     bool LettreUtile(int lettre, int32_t noeud, int p) const;
-    void PoseJoker(size_t position, uint32_t& essayees, LettresUtiles& utiles, int32_t& noeud,
-                   int& p);
     void SubMotif(int32_t& noeud, int& p);
-    void EnregistreFrontiere(int32_t noeud);
     void PoseLettre(size_t position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
                     int& p);
     bool MarcheLettresFixes(int32_t& noeud, int& p);
@@ -134,14 +91,6 @@ private:
     size_t restants_ = 0;
     std::string motif_;
     int longMin_ = 0;
-    const uint32_t* permises_ = nullptr; // letters allowed per square of the pattern, or null
-    bool evenementsReduits_ = false;     // events once per joker instead of once per letter
-    int frontiere_ = -1;                 // squares of the opening walk being recorded, or -1
-    Prefixe* prefixe_ = nullptr;         // where that walk records its frontiers
-    std::unordered_map<std::string, Prefixe> prefixes_;
-    std::vector<std::string> resultatsOuvertures_; // the results of every opening walk kept
-    std::vector<int> longueursOuvertures_;         // and the length of each word
-    std::string clePrefixe_;
     std::string mot_;
     std::string candidat_;
 };

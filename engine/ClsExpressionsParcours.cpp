@@ -66,10 +66,8 @@ void ClsExpressions::JoueAnagramme(int lettre, int32_t noeud)
 
 inline bool ClsExpressions::LettreUtile(int lettre, int32_t noeud, int p) const
 {
-    // Whether the letter, laid on the free square p + 1 below `noeud`, is allowed there and ends
-    // a word or leads on in the tree.
-    if (permises_ && !(permises_[p] & Bit(lettre)))
-        return false;
+    // Whether the letter, laid on the free square p + 1 below `noeud`, ends a word or leads on in
+    // the tree.
     return MonDico->IsWordInNode(noeud, lettre) ||
            (p + 1 < static_cast<int>(motif_.size()) && MonDico->FindNode(noeud, lettre) != 0);
 }
@@ -77,10 +75,6 @@ inline bool ClsExpressions::LettreUtile(int lettre, int32_t noeud, int p) const
 void ClsExpressions::SubMotif(int32_t& noeud, int& p)
 {
     // Invariant: p = length of mot_ = squares of the pattern already covered.
-    if (p == frontiere_) {
-        EnregistreFrontiere(noeud);
-        return;
-    }
     const int longMotif = static_cast<int>(motif_.size());
     EngineHost& host = Host();
     uint32_t essayees = 0;
@@ -88,10 +82,7 @@ void ClsExpressions::SubMotif(int32_t& noeud, int& p)
     for (size_t position = 0; position < rack_.size(); ++position) {
         if (utilise_[position])
             continue;
-        if (rack_[position] == '?' && evenementsReduits_) {
-            host.ProcessEvents();
-            PoseJoker(position, essayees, utiles, noeud, p);
-        } else if (rack_[position] == '?') {
+        if (rack_[position] == '?') {
             for (int x = 1; x <= 26; ++x) {
                 host.ProcessEvents();
                 if ((essayees & Bit(x)) || p >= longMotif)
@@ -114,29 +105,11 @@ void ClsExpressions::SubMotif(int32_t& noeud, int& p)
     FinDeMotif(noeud, p);
 }
 
-void ClsExpressions::PoseJoker(size_t position, uint32_t& essayees, LettresUtiles& utiles,
-                               int32_t& noeud, int& p)
-{
-    // The letters a joker tries, as above, taken straight from the set of useful letters.
-    const int longMotif = static_cast<int>(motif_.size());
-    for (int x = 1; x <= 26 && p < longMotif; ++x) {
-        if (motif_[p] == '*') {
-            const uint32_t reste = utiles.De(*this, noeud, p) & ~essayees & ~(Bit(x) - 1);
-            if (reste == 0)
-                return;
-            x = std::countr_zero(reste);
-        } else if (essayees & Bit(x)) {
-            continue;
-        }
-        PoseLettre(position, x, true, essayees, noeud, p);
-    }
-}
-
 uint32_t ClsExpressions::LettresUtiles::De(const ClsExpressions& e, int32_t noeud, int p)
 {
     // The letters that, laid on the free square p + 1 below `noeud`, end a word or lead on in
-    // the tree, among those the square allows: any other letter would store nothing and walk
-    // nothing. Kept until the walk moves `noeud` or p.
+    // the tree: any other letter would store nothing and walk nothing. Kept until the walk moves
+    // `noeud` or p.
     if (noeud == noeud_ && p == p_)
         return lettres_;
     noeud_ = noeud;
@@ -145,8 +118,6 @@ uint32_t ClsExpressions::LettresUtiles::De(const ClsExpressions& e, int32_t noeu
     uint32_t m = dico.FinsDuNoeud(noeud);
     if (p + 1 < static_cast<int>(e.motif_.size()))
         m |= dico.FilsDuNoeud(noeud);
-    if (e.permises_)
-        m &= e.permises_[p];
     lettres_ = m;
     return m;
 }
@@ -157,11 +128,6 @@ void ClsExpressions::PoseLettre(size_t position, int lettre, bool joker, uint32_
     ++p;
     if (motif_[p - 1] != '*' && !MarcheLettresFixes(noeud, p))
         return;
-    // A letter its square does not allow is not laid: every word through it would be refused.
-    if (permises_ && !(permises_[p - 1] & Bit(lettre))) {
-        --p;
-        return;
-    }
     const ClsDico& dico = *MonDico;
     essayees |= Bit(lettre);
     if (joker)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CandidatsRangee.h"
 #include "ClsExpressions.h"
 #include "ClsWord.h"
+#include "ScoreRangee.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +23,9 @@ class ClsPlateau
 public:
     // An empty board whose word generator is bound to the program's dictionary `Dico`.
     ClsPlateau();
+    // A board's caches refer to its own word generator and letter sets: it is not copied.
+    ClsPlateau(const ClsPlateau&) = delete;
+    ClsPlateau& operator=(const ClsPlateau&) = delete;
 
     // With Raz, puts the cursor back on the first square and returns "". Otherwise returns the
     // letter-first place (H8) of the next occupied square in row order, or "" when none is left.
@@ -127,14 +132,6 @@ private:
     bool MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const;
     void EssaieCandidats(const Rangee& g, int s, const std::string& motif, int longMin,
                          const std::string& Rack, int Tourne);
-    // The word generator's results for a pattern, the letters its squares allow and the rack.
-    struct Candidats
-    {
-        std::vector<std::string> mots; // result strings in the generator's order
-        std::vector<int> longueurs;    // length of each word, joker note excluded
-    };
-    const Candidats& CandidatsDuMotif(const std::string& motif, const std::string& Rack,
-                                      const uint32_t* permises);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
     uint32_t LettresCroisees(int c, int r);
     uint32_t LettresDuMot(const char* mot, int longueur, int j) const;
@@ -146,6 +143,8 @@ private:
     static void SubNettoieJokers(std::string& Mot, std::string_view Rack, int& LongMot);
     int32_t SubPremierMot(const std::string& Rack);
     void StockeCoup(ClsWord&& w, int Tourne);
+    // A new empty move at the end of the list, its direction recorded.
+    ClsWord& NouveauCoup(int Tourne);
     void Passe(const std::string& Rack, int Tourne);
 
     Cases Grille{};
@@ -164,13 +163,20 @@ private:
     std::vector<ClsWord> ListeCoups;
     Ancrage DernierAncrage;
 
-    // Letter sets of the squares met by the row generators, kept while the board is unchanged.
-    Cases grilleCroisees_{};
-    std::array<uint32_t, 225> croisees_{};
-    std::array<uint8_t, 225> croiseesConnues_{};
+    // Letter sets of the squares met by the row generators and the scoring of each row, kept
+    // while the board is unchanged, one set for the board as it lies and one for it transposed.
+    struct EtatGrille
+    {
+        Cases grille{};
+        std::array<uint32_t, 225> croisees{};
+        std::array<uint8_t, 225> croiseesConnues{};
+        std::array<ScoreRangee, 15> scores{};
+        std::array<bool, 15> scoresPrets{};
+    };
+    std::array<EtatGrille, 2> etats_{};
+    EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
-    std::unordered_map<std::string, Candidats> candidats_;
-    std::string rackCandidats_;
-    std::string cleCandidats_;
+    CandidatsRangee candidats_{MesExpressions};
     std::string motRangee_; // the row word being tested
+    std::string motJoue_;
 };

@@ -7,6 +7,7 @@
 #include "EngineHost.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 std::string PlaceHorizontale(int ligne, int colonne)
@@ -79,8 +80,8 @@ void ClsPlateau::SubMotsLigne(const std::string& Ancre, const std::string& Rack,
 uint32_t ClsPlateau::LettresCroisees(int c, int r)
 {
     const int k = c * 15 + r;
-    if (croiseesConnues_[k])
-        return croisees_[k];
+    if (etat_->croiseesConnues[k])
+        return etat_->croisees[k];
     int haut = 0;
     int bas = 0;
     ColonneAutour(c, r, haut, bas);
@@ -98,8 +99,8 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
                 lettres |= 1u << l;
         }
     }
-    croiseesConnues_[k] = 1;
-    croisees_[k] = lettres;
+    etat_->croiseesConnues[k] = 1;
+    etat_->croisees[k] = lettres;
     return lettres;
 }
 
@@ -130,34 +131,6 @@ uint32_t ClsPlateau::LettresDuMot(const char* mot, int longueur, int j) const
             lettres |= 1u << x;
     }
     return lettres;
-}
-
-const ClsPlateau::Candidats& ClsPlateau::CandidatsDuMotif(const std::string& motif,
-                                                          const std::string& Rack,
-                                                          const uint32_t* permises)
-{
-    // The word generator's answer depends only on the pattern, the letters each square allows
-    // and the rack; the shortest length asked only drops the shorter results.
-    if (Rack != rackCandidats_) {
-        candidats_.clear();
-        rackCandidats_ = Rack;
-    }
-    std::string& cle = cleCandidats_;
-    cle = motif;
-    cle.append(reinterpret_cast<const char*>(permises), motif.size() * sizeof(uint32_t));
-    auto [it, nouveau] = candidats_.try_emplace(cle);
-    Candidats& c = it->second;
-    if (!nouveau)
-        return c;
-    const int32_t n = MesExpressions.SubSuivantPartage(motif, Rack, 1, permises);
-    c.mots.reserve(n);
-    c.longueurs.reserve(n);
-    for (int32_t k = 1; k <= n; ++k) {
-        const std::string& resultat = MesExpressions.GetMot(k);
-        c.mots.push_back(resultat);
-        c.longueurs.push_back(static_cast<int>(std::min(resultat.find(' '), resultat.size())));
-    }
-    return c;
 }
 
 // The row being filled for one anchor: its profile and what each square allows.
@@ -192,9 +165,11 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         ++g.E;
     // A square with a letter above or below it allows the letters that make a word with them.
     // The sets kept hold while the board is the one they were made on.
-    if (Grille != grilleCroisees_) {
-        grilleCroisees_ = Grille;
-        croiseesConnues_.fill(0);
+    etat_ = &etats_[transposee_ ? 1 : 0];
+    if (Grille != etat_->grille) {
+        etat_->grille = Grille;
+        etat_->croiseesConnues.fill(0);
+        etat_->scoresPrets.fill(false);
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
@@ -204,6 +179,10 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
+    if (!etat_->scoresPrets[r]) {
+        etat_->scores[r].Prepare(Grille, Bonus, r);
+        etat_->scoresPrets[r] = true;
+    }
 
     std::string motif;
     for (int s = g.D; s <= x;) {
@@ -226,19 +205,21 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
 {
     // The letters and free squares from s on, up to the rack's last tile, then the letters
     // lying directly after that tile: a word using every tile may end on them.
-    motif.clear();
+    char carres[15];
+    int n = 0;
     int etoiles = 0;
     int c = s;
     for (; c <= g.E && etoiles < g.R; ++c) {
         if (g.occupee[c]) {
-            motif += Grille[c][g.r];
+            carres[n++] = Grille[c][g.r];
         } else {
-            motif += '*';
+            carres[n++] = '*';
             ++etoiles;
         }
     }
     for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
-        motif += Grille[c][g.r];
+        carres[n++] = Grille[c][g.r];
+    motif.assign(carres, static_cast<size_t>(n));
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
@@ -258,25 +239,42 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
                                  const std::string& Rack, int Tourne)
 {
     EngineHost& host = Host();
-    const std::string place = PlaceHorizontale(g.r, s);
-    const Candidats& candidats = CandidatsDuMotif(motif, Rack, &g.permises[s]);
+    // The place of the moves, written once the first one is found.
+    std::string place;
+    std::string placeDuCoup;
+    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin);
     std::string& Mot2 = motRangee_;
-    for (size_t k = 0; k < candidats.mots.size(); ++k) {
-        if (candidats.longueurs[k] < longMin)
+    for (const CandidatsRangee::Candidat& candidat : liste) {
+        const int longueur = candidat.longueur;
+        if (longueur < longMin)
             continue;
         host.ProcessEvents();
-        const std::string& resultat = candidats.mots[k];
-        const int longueur = candidats.longueurs[k];
         // The row word: the candidate and the letters lying directly after it. The cross words
         // were settled by the letters each square allows.
-        Mot2.assign(resultat, 0, static_cast<size_t>(longueur));
+        Mot2.assign(liste.Mot(candidat));
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
-            Mot2 += Grille[c][g.r];
+            Mot2 += Minuscule(Grille[c][g.r]);
         // A candidate without letters after it is a word of the tree already.
-        if (static_cast<int>(Mot2.size()) > longueur && !MesExpressions.SubWordIsTrue(Mot2, 0))
+        if (static_cast<int>(Mot2.size()) > longueur && !candidats_.EstUnMot(Mot2))
             continue;
-        Mot2.append(resultat, static_cast<size_t>(longueur));
-        EnMinuscules(Mot2);
+        const std::string_view jokers = liste.Jokers(candidat);
+        if (place.empty()) {
+            place = PlaceHorizontale(g.r, s);
+            placeDuCoup = PlaceDuCoup(place, Tourne);
+        }
+        int points = 0;
+        if (etat_->scores[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
+            ClsWord& w = NouveauCoup(Tourne);
+            w.Express(motJoue_);
+            w.CountP(points);
+            w.Place(placeDuCoup);
+            continue;
+        }
+        if (!jokers.empty()) {
+            Mot2 += " (";
+            Mot2 += jokers;
+            Mot2 += ')';
+        }
         StockeCoup(SubScoreH(Mot2, place, Tourne), Tourne);
     }
 }

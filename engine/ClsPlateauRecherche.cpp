@@ -14,6 +14,7 @@ namespace {
 // Room the list of moves and the direction list start with; both grow beyond it.
 constexpr size_t CapaciteCoups = 100000;
 constexpr size_t TuilesMax = 7;
+constexpr size_t CoupsPrevus = 1536;
 
 void VerifieRack(const std::string& Rack)
 {
@@ -46,10 +47,14 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     } garde{*this, transposee_};
 
     NbCoups = 1;
-    // Entry 0 is never filled; the list keeps its room from one search to the next.
+    // Entry 0 is never filled; the list keeps its room from one search to the next, and starts
+    // with room for the moves of a usual search.
     ListeCoups.resize(1);
-    candidats_.clear();
-    MesExpressions.OubliePrefixes();
+    ListeCoups.reserve(std::max<size_t>(ListeCoups.capacity(), CoupsPrevus));
+    candidats_.Oublie();
+    // The letter values may have been loaded again since the last search.
+    for (EtatGrille& e : etats_)
+        e.scoresPrets.fill(false);
     RechercheFinie = false;
     RechercheEnCours = true;
     DemandeArret = false;
@@ -107,15 +112,21 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
 
 void ClsPlateau::StockeCoup(ClsWord&& w, int Tourne)
 {
+    NouveauCoup(Tourne) = std::move(w);
+}
+
+ClsWord& ClsPlateau::NouveauCoup(int Tourne)
+{
     // Past the first room the lists grow rather than overflow.
-    ListeCoups.push_back(std::move(w));
     if (NbSensCoup < 0)
         throw std::logic_error("TrouveSolution: negative direction count");
     if (static_cast<size_t>(NbSensCoup) >= SensCoup.size())
         SensCoup.resize(std::max(CapaciteCoups, SensCoup.size() * 2));
+    ClsWord& w = ListeCoups.emplace_back();
     SensCoup[NbSensCoup] = Tourne;
     ++NbCoups;
     ++NbSensCoup;
+    return w;
 }
 
 std::optional<ClsWord> ClsPlateau::SubSortie(int Niveau)

@@ -1,11 +1,14 @@
-// The pattern search with letter sets per square, and with shared opening walks, must give
-// exactly the plain search's results that keep to the letter sets, in the same order.
+// The pattern walk of the move search, with letter sets per square, alone and with shared
+// opening walks, must give exactly the word generator's results that keep to the letter sets,
+// in the same order.
 #include "ClsExpressions.h"
 #include "DicoDeTest.h"
+#include "MarcheMotif.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +41,20 @@ Liste Filtre(const Liste& tous, const std::string& motif, const uint32_t* permis
     return v;
 }
 
+// The walk's results written as the word generator writes them.
+class Collecte : public MarcheMotif::Recepteur
+{
+public:
+    void Resultat(std::string_view mot, std::string_view jokers) override
+    {
+        std::string r(mot);
+        if (!jokers.empty())
+            r += " (" + std::string(jokers) + ")";
+        liste.push_back(r);
+    }
+    Liste liste;
+};
+
 class SharedWalkTest : public RemiseAZeroMoteur
 {
 };
@@ -46,9 +63,9 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
 {
     RecordingHost host;
     ASSERT_TRUE(ChargeListesReelles());
-    ClsExpressions plain, filtre, partage;
-    for (ClsExpressions* e : {&plain, &filtre, &partage})
-        e->SubDico(Dico.get());
+    ClsExpressions plain;
+    plain.SubDico(Dico.get());
+    MarcheMotif marche(plain), ouvertures(plain);
 
     std::mt19937 hasard(12345);
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
@@ -64,25 +81,26 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
         uint32_t permises[16];
         for (uint32_t& m : permises)
             m = tire(3) == 0 ? (hasard() & hasard() & 0x7FFFFFEu) | 0x22u : 0x7FFFFFEu;
-        const int ouverture = 2 + tire(5);
+        // Openings of no free square (a fixed letter first) up to six.
+        const int ouverture = tire(7);
         for (int variante = 0; variante < 6; ++variante) {
             std::string motif(static_cast<size_t>(ouverture), '*');
             const int suite = tire(4);
             for (int i = 0; i < suite; ++i)
                 motif += tire(2) ? '*' : lettres[tire(10)];
-            const int longMin = 1 + tire(ouverture);
+            const int longMin = 1 + tire(std::max(ouverture, 1));
             const Liste attendu =
                 Filtre(Resultats(plain, plain.SubSuivant(motif, rack, longMin)), motif, permises);
-            EXPECT_EQ(Resultats(filtre, filtre.SubSuivant(motif, rack, longMin, permises)), attendu)
-                << motif << " " << rack;
-            EXPECT_EQ(Resultats(partage, partage.SubSuivantPartage(motif, rack, longMin, permises)),
-                      attendu)
-                << motif << " " << rack << " " << longMin;
+            Collecte seule, partagee;
+            marche.Cherche(motif, rack, longMin, permises, seule);
+            EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
+            ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
+            EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
             ++compares;
             nonVides += !attendu.empty();
         }
         if (groupe % 20 == 19)
-            partage.OubliePrefixes();
+            ouvertures.Oublie();
     }
     EXPECT_EQ(compares, 360);
     EXPECT_GT(nonVides, 100);

@@ -1,0 +1,89 @@
+#include "CandidatsRangee.h"
+
+#include "EngineGlobals.h"
+
+#include <algorithm>
+
+void CandidatsRangee::Oublie()
+{
+    plages_.clear();
+    candidats_.clear();
+    tailleTexte_ = 0;
+    rack_.clear();
+    marche_.Oublie();
+}
+
+CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::string& rack,
+                                           const uint32_t* permises, int longMin)
+{
+    // The generator's answer depends only on the pattern, the letters each square allows and
+    // the rack; a longer shortest length only drops the shorter results. A list kept serves
+    // every length from its own on; a shorter one walks the pattern again.
+    if (rack != rack_) {
+        Oublie();
+        rack_ = rack;
+    }
+    cle_.clear();
+    MarcheMotif::AjouteCle(cle_, motif, permises);
+    auto [it, nouvelle] = plages_.try_emplace(cle_);
+    Plage& p = it->second;
+    if (!nouvelle && longMin >= p.longMin)
+        return Vue(p);
+    // A walk left half done by an exception is not kept.
+    struct Garde
+    {
+        CandidatsRangee& c;
+        bool fini = false;
+        ~Garde()
+        {
+            if (!fini)
+                c.plages_.erase(c.cle_);
+        }
+    } garde{*this};
+    p.premier = static_cast<uint32_t>(candidats_.size());
+    p.longMin = longMin;
+    Remplissage remplissage(*this);
+    marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
+    p.fin = static_cast<uint32_t>(candidats_.size());
+    garde.fini = true;
+    return Vue(p);
+}
+
+void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
+{
+    // The text grows by whole blocks; only its first tailleTexte_ characters are in use.
+    const size_t n = mot.size() + jokers.size();
+    if (c_.tailleTexte_ + n > c_.texte_.size())
+        c_.texte_.resize(std::max<size_t>(2 * c_.texte_.size(), 4096));
+    c_.candidats_.push_back({static_cast<uint32_t>(c_.tailleTexte_),
+                             static_cast<uint8_t>(mot.size()),
+                             static_cast<uint8_t>(jokers.size())});
+    char* t = c_.texte_.data() + c_.tailleTexte_;
+    for (char c : mot)
+        *t++ = static_cast<char>(c + ('a' - 'A'));
+    for (char c : jokers)
+        *t++ = static_cast<char>(c + ('a' - 'A'));
+    c_.tailleTexte_ += n;
+}
+
+bool CandidatsRangee::EstUnMot(std::string_view mot) const
+{
+    // Words of the tree are walked here; the others go to the word check.
+    const size_t n = mot.size();
+    if (n < 2 || n > static_cast<size_t>(LongMaxDicoFixe))
+        return verif_.SubWordIsTrue(mot, 0);
+    const ClsDico& dico = verif_.Dictionnaire();
+    int32_t noeud = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int l = mot[i] - ('a' - 1);
+        if (l < 1 || l > 26)
+            return verif_.SubWordIsTrue(mot, 0);
+        noeud = dico.FindNode(noeud, l);
+        if (noeud == 0)
+            return false;
+    }
+    const int l = mot[n - 1] - ('a' - 1);
+    if (l < 1 || l > 26)
+        return verif_.SubWordIsTrue(mot, 0);
+    return dico.IsWordInNode(noeud, l);
+}

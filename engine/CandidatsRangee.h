@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ClsExpressions.h"
+#include "MarcheMotif.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The word generator's results for the patterns of the search under way, kept by pattern and
+// letters allowed per square for one rack: a row searched from several anchors asks the same
+// pattern again. Each result is kept in lower case as its word and the letters its jokers play;
+// the results of every pattern lie in one list and one text, kept from search to search.
+class CandidatsRangee
+{
+public:
+    struct Candidat
+    {
+        uint32_t debut;   // where its letters start in the text
+        uint8_t longueur; // letters of the word
+        uint8_t jokers;   // letters played by jokers, after the word's
+    };
+    // The results of one pattern, valid until the next call of De or Oublie.
+    class Liste
+    {
+    public:
+        Liste(const Candidat* premier, const Candidat* fin, const char* texte)
+            : premier_(premier), fin_(fin), texte_(texte)
+        {
+        }
+        const Candidat* begin() const { return premier_; }
+        const Candidat* end() const { return fin_; }
+        std::string_view Mot(const Candidat& c) const { return {texte_ + c.debut, c.longueur}; }
+        std::string_view Jokers(const Candidat& c) const
+        {
+            return {texte_ + c.debut + c.longueur, c.jokers};
+        }
+
+    private:
+        const Candidat* premier_;
+        const Candidat* fin_;
+        const char* texte_;
+    };
+
+    // `verificateur` is the word checker of the board searched, bound to its dictionary.
+    explicit CandidatsRangee(const ClsExpressions& verificateur)
+        : verif_(verificateur), marche_(verificateur)
+    {
+    }
+
+    // The results of the word generator's pattern search for `motif` whose square i takes only
+    // the letters of permises[i], in the generator's order: those of longMin letters or more,
+    // and possibly shorter ones, which the caller skips.
+    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises,
+             int longMin);
+    // True when `mot` (lower-case letters) is a word: the same answer as the word check.
+    bool EstUnMot(std::string_view mot) const;
+    // Drops every list kept.
+    void Oublie();
+
+private:
+    // Appends each result of the walk to the list, in lower case.
+    class Remplissage : public MarcheMotif::Recepteur
+    {
+    public:
+        explicit Remplissage(CandidatsRangee& c) : c_(c) {}
+        void Resultat(std::string_view mot, std::string_view jokers) override;
+
+    private:
+        CandidatsRangee& c_;
+    };
+    struct Plage
+    {
+        uint32_t premier = 0;
+        uint32_t fin = 0;
+        int longMin = 0; // shortest length kept
+    };
+
+    Liste Vue(const Plage& p) const
+    {
+        return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
+    }
+
+    const ClsExpressions& verif_;
+    MarcheMotif marche_;
+    std::unordered_map<std::string, Plage> plages_;
+    std::vector<Candidat> candidats_;
+    std::string texte_;
+    size_t tailleTexte_ = 0;
+    std::string rack_;
+    std::string cle_;
+};

@@ -1,0 +1,195 @@
+// The walk follows the rack tile by tile in rack order (jokers last), each letter tried once per
+// square and call, so its results come out in the order of the word generator's own walk.
+#include "MarcheMotif.h"
+
+#include "Casse.h"
+#include "EngineHost.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace {
+constexpr uint32_t Bit(int lettre)
+{
+    return 1u << lettre;
+}
+} // namespace
+
+void MarcheMotif::Cherche(std::string_view motif, std::string_view rack, int longMin,
+                          const uint32_t* permises, Recepteur& recepteur)
+{
+    Prepare(motif, rack, longMin, permises, recepteur);
+    Motif(0, 0);
+}
+
+void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int longMin,
+                          const uint32_t* permises, Recepteur& recepteur)
+{
+    if (motif.size() > static_cast<size_t>(Largeur) || rack.size() > 32)
+        throw std::out_of_range("MarcheMotif: pattern or rack too long");
+    dico_ = &verif_.Dictionnaire();
+    recepteur_ = &recepteur;
+    permises_ = permises;
+    longMin_ = longMin;
+    longueur_ = static_cast<int>(motif.size());
+    for (int i = 0; i < longueur_; ++i) {
+        const char c = Majuscule(motif[static_cast<size_t>(i)]);
+        if (c != '*' && !EstMajuscule(c))
+            throw std::out_of_range("pattern: character outside A-Z and *");
+        motif_[i] = c;
+    }
+    tuiles_ = 0;
+    for (char c : ClsExpressions::RackEnOrdre(rack))
+        rack_[tuiles_++] = c == '?' ? 0 : c - '@';
+    toutesTuiles_ = static_cast<uint32_t>((uint64_t{1} << tuiles_) - 1u);
+    utilises_ = 0;
+    restants_ = tuiles_;
+    nbJokers_ = 0;
+}
+
+uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
+{
+    // The letters that, laid on the free square p + 1 below `noeud`, end a word or lead on, among
+    // those the square allows: any other letter would store nothing and walk nothing.
+    uint32_t m = dico_->FinsDuNoeud(noeud);
+    if (p + 1 < longueur_)
+        m |= dico_->FilsDuNoeud(noeud);
+    return m & permises_[p];
+}
+
+void MarcheMotif::Motif(int32_t noeud, int p)
+{
+    // Invariant: p = letters of the word = squares covered. Fixed letters walked in this call
+    // move `noeud` and p for the tiles tried after them, and are taken back at its end.
+    const int p0 = p;
+    uint32_t essayees = 0;
+    // The tiles still free, in rack order. A tile laid below is free again on return.
+    const uint32_t libres = ~utilises_ & toutesTuiles_;
+    for (uint32_t reste = libres; reste; reste &= reste - 1) {
+        const int position = std::countr_zero(reste);
+        const int x = rack_[position];
+        if (x == 0) {
+            Host().ProcessEvents();
+            uint32_t utiles = 0;
+            int32_t noeudUtiles = -1;
+            int pUtiles = -1;
+            for (int l = 1; l <= 26 && p < longueur_; ++l) {
+                if (motif_[p] == '*') {
+                    if (noeud != noeudUtiles || p != pUtiles) {
+                        utiles = Utiles(noeud, p);
+                        noeudUtiles = noeud;
+                        pUtiles = p;
+                    }
+                    const uint32_t reste = utiles & ~essayees & ~(Bit(l) - 1);
+                    if (reste == 0)
+                        break;
+                    l = std::countr_zero(reste);
+                } else if (essayees & Bit(l)) {
+                    continue;
+                }
+                PoseLettre(position, l, true, essayees, noeud, p);
+                if (Bloque(p))
+                    break;
+            }
+            if (Bloque(p))
+                break;
+            continue;
+        }
+        if ((essayees & Bit(x)) || p >= longueur_)
+            continue;
+        if (motif_[p] == '*') {
+            if (!(permises_[p] & Bit(x)))
+                continue;
+            if (!dico_->IsWordInNode(noeud, x) &&
+                !(p + 1 < longueur_ && dico_->FindNode(noeud, x) != 0))
+                continue;
+        }
+        PoseLettre(position, x, false, essayees, noeud, p);
+        if (Bloque(p))
+            break;
+    }
+    if (p == 0)
+        return;
+    FinDeMotif(p0);
+}
+
+void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& essayees,
+                             int32_t& noeud, int& p)
+{
+    ++p;
+    if (motif_[p - 1] != '*' && !MarcheFixes(noeud, p))
+        return;
+    // A letter its square does not allow is not laid: every word through it would be refused.
+    if (!(permises_[p - 1] & Bit(lettre))) {
+        --p;
+        return;
+    }
+    essayees |= Bit(lettre);
+    if (joker)
+        jokers_[nbJokers_++] = static_cast<char>('@' + lettre);
+    mot_[p - 1] = static_cast<char>('@' + lettre);
+    utilises_ |= 1u << position;
+    --restants_;
+    if (dico_->IsWordInNode(noeud, lettre) && p >= longMin_)
+        Stocke(p);
+    if (p < longueur_) {
+        const int32_t fils = dico_->FindNode(noeud, lettre);
+        if (fils != 0)
+            Motif(fils, p);
+    }
+    utilises_ &= ~(1u << position);
+    ++restants_;
+    --p;
+    if (joker)
+        --nbJokers_;
+}
+
+bool MarcheMotif::MarcheFixes(int32_t& noeud, int& p)
+{
+    // Walks the fixed letters from square p on up to the next free square; they stay walked,
+    // with the node below them, for the next tiles of the same call.
+    for (;;) {
+        const char f = motif_[p - 1];
+        const int32_t fils = dico_->FindNode(noeud, f - '@');
+        if (fils == 0) {
+            --p;
+            return false;
+        }
+        mot_[p - 1] = f;
+        if (dico_->IsWordInNode(noeud, f - '@') && p >= longMin_)
+            Stocke(p);
+        ++p;
+        noeud = fils;
+        if (p - 1 == longueur_) {
+            --p;
+            return false;
+        }
+        if (motif_[p - 1] == '*')
+            return true;
+    }
+}
+
+void MarcheMotif::FinDeMotif(int p)
+{
+    // Every tile is down: the word may still end on the fixed letters that close the pattern
+    // (or be longer than the tree holds); it is then reported without them, unless it is a
+    // word by itself, already reported when its last tile was laid.
+    if (restants_ != 0 || p == 0 || p >= longueur_ || p < longMin_)
+        return;
+    for (int i = p; i < longueur_; ++i) {
+        if (motif_[i] == '*')
+            return;
+        candidat_[i] = motif_[i];
+    }
+    for (int i = 0; i < p; ++i)
+        candidat_[i] = mot_[i];
+    if (verif_.SubWordIsTrue(std::string_view(candidat_, static_cast<size_t>(longueur_)), 0) &&
+        !verif_.SubWordIsTrue(std::string_view(mot_, static_cast<size_t>(p)), 0))
+        Stocke(p);
+}
+
+void MarcheMotif::Stocke(int longueur)
+{
+    recepteur_->Resultat(std::string_view(mot_, static_cast<size_t>(longueur)),
+                         std::string_view(jokers_, static_cast<size_t>(nbJokers_)));
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ClsDico.h"
+#include "ClsExpressions.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The pattern search of the word generator as a walk over fixed arrays: the same results in the
+// same order as ClsExpressions::SubSuivant with letters allowed per square, each handed to the
+// caller as its letters and the letters its jokers play (upper case), without building strings.
+class MarcheMotif
+{
+public:
+    // Receives each result: the word's letters, then the letters its jokers play.
+    class Recepteur
+    {
+    public:
+        virtual void Resultat(std::string_view mot, std::string_view jokers) = 0;
+
+    protected:
+        ~Recepteur() = default;
+    };
+
+    // `verificateur` checks the words a pattern's closing letters complete; its dictionary is
+    // the one walked.
+    explicit MarcheMotif(const ClsExpressions& verificateur) : verif_(verificateur) {}
+
+    // The words that start on the first square of `motif` ("*" a free square, a letter a fixed
+    // one, any case) and fit it with the tiles of `rack` (letters and "?", any case, at most 32),
+    // of at least longMin letters, square i taking only the letters of bit mask permises[i].
+    // Pending events are let through once per joker tried. A character outside A-Z, "*" and
+    // "?" throws std::out_of_range.
+    void Cherche(std::string_view motif, std::string_view rack, int longMin,
+                 const uint32_t* permises, Recepteur& recepteur);
+    // The same results. The walk over the free squares that open the pattern is kept (per rack,
+    // number of squares and letters allowed on them) and replayed for every pattern that opens
+    // the same way, whatever follows; Oublie drops what is kept.
+    void ChercheOuvertures(std::string_view motif, std::string_view rack, int longMin,
+                           const uint32_t* permises, Recepteur& recepteur);
+    void Oublie();
+
+    // Appends to `cle` what the walk of `motif` depends on besides the rack: its squares, and the
+    // letters a free square allows when they are not all the letters.
+    static void AjouteCle(std::string& cle, std::string_view motif, const uint32_t* permises);
+
+private:
+    static constexpr int Largeur = 15; // longest pattern walked
+
+    // The walk's state on reaching the last square of an opening, in walk order.
+    struct Frontiere
+    {
+        int32_t noeud;     // node below the letters laid
+        uint32_t avant;    // results of the opening found before it
+        uint32_t utilises; // tiles laid
+        uint8_t restants;  // tiles left
+        uint8_t nbJokers;
+        char mot[Largeur];
+        char jokers[Largeur];
+    };
+    // A result of an opening: where its letters, then its jokers' letters, lie in the text.
+    struct Trouve
+    {
+        uint32_t debut;
+        uint8_t longueur;
+        uint8_t jokers;
+    };
+    // The walk over the k free squares that open a pattern.
+    struct Ouverture
+    {
+        int k = 0;
+        std::vector<Trouve> trouves;
+        std::vector<Frontiere> frontieres;
+    };
+
+    void Prepare(std::string_view motif, std::string_view rack, int longMin,
+                 const uint32_t* permises, Recepteur& recepteur);
+    const Ouverture& OuvertureDe(int k);
+    void Prolonge(const Ouverture& base, Ouverture& o);
+    void Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lettre, bool joker);
+    void Rejoue(const Ouverture& o);
+    void Rend(const Trouve& t);
+
+    void Motif(int32_t noeud, int p);
+    void PoseLettre(int position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
+                    int& p);
+    bool MarcheFixes(int32_t& noeud, int& p);
+    // True when the walk stands on a fixed square or past the pattern: the fixed letters could not
+    // be walked on, and no tile left can be laid in this call.
+    bool Bloque(int p) const { return p >= longueur_ || motif_[p] != '*'; }
+    void FinDeMotif(int p);
+    void Stocke(int longueur);
+    uint32_t Utiles(int32_t noeud, int p) const;
+
+    const ClsExpressions& verif_;
+    const ClsDico* dico_ = nullptr;
+    Recepteur* recepteur_ = nullptr;
+    const uint32_t* permises_ = nullptr;
+    int longMin_ = 0;
+    int longueur_ = 0;         // squares of the pattern
+    char motif_[Largeur] = {}; // letter of a fixed square, '*' for a free one
+    int rack_[32] = {};        // letter of each tile (A = 1), 0 for a joker; jokers last
+    int tuiles_ = 0;
+    uint32_t toutesTuiles_ = 0; // bit i for tile i
+    uint32_t utilises_ = 0;     // tiles laid, bit i for tile i
+    int restants_ = 0;
+    char mot_[Largeur] = {};    // the letters of the squares covered
+    char jokers_[Largeur] = {}; // the letters played by the jokers laid, in order
+    int nbJokers_ = 0;
+    char candidat_[Largeur] = {};
+
+    std::unordered_map<std::string, Ouverture> ouvertures_;
+    std::string rackOuvertures_;
+    std::string texte_; // the letters of the openings' results
+    std::string cle_;
+};

@@ -1,0 +1,197 @@
+// Shared opening walks. Patterns that open with the same k free squares (same rack, same
+// letters allowed) are walked identically over them: the results found inside those squares
+// and the states reached on the k-th square come out in the same order whatever follows, as
+// long as a square follows. That walk is kept once; each pattern replays it, running the walk
+// on from every state kept in turn, so its results keep the order of a walk of its own.
+#include "MarcheMotif.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+void MarcheMotif::Oublie()
+{
+    ouvertures_.clear();
+    rackOuvertures_.clear();
+    texte_.clear();
+}
+
+void MarcheMotif::ChercheOuvertures(std::string_view motif, std::string_view rack, int longMin,
+                                    const uint32_t* permises, Recepteur& recepteur)
+{
+    // The opening: the free squares before the first fixed letter, or all the free squares but
+    // the last when there is none.
+    size_t k = std::min(motif.find_first_not_of('*'), motif.size());
+    if (k == motif.size() && k > 0)
+        --k;
+    Prepare(motif, rack, longMin, permises, recepteur);
+    if (k == 0) {
+        Motif(0, 0);
+        return;
+    }
+    if (rack != rackOuvertures_) {
+        Oublie();
+        rackOuvertures_ = rack;
+    }
+    Rejoue(OuvertureDe(static_cast<int>(k)));
+}
+
+void MarcheMotif::AjouteCle(std::string& cle, std::string_view motif, const uint32_t* permises)
+{
+    constexpr uint32_t toutes = 0x7FFFFFEu;
+    if (motif.size() > static_cast<size_t>(Largeur)) {
+        // Longer than any pattern walked: a key of its own squares.
+        cle.append(motif);
+        return;
+    }
+    char octets[Largeur * (1 + sizeof(uint32_t))];
+    size_t n = 0;
+    for (size_t i = 0; i < motif.size(); ++i) {
+        if (motif[i] != '*' || permises[i] == toutes) {
+            octets[n++] = motif[i];
+            continue;
+        }
+        octets[n++] = '#';
+        std::memcpy(octets + n, &permises[i], sizeof(uint32_t));
+        n += sizeof(uint32_t);
+    }
+    cle.append(octets, n);
+}
+
+const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
+{
+    cle_.clear();
+    AjouteCle(cle_, std::string_view(motif_, static_cast<size_t>(k)), permises_);
+    auto [it, nouvelle] = ouvertures_.try_emplace(cle_);
+    Ouverture& o = it->second;
+    if (!nouvelle)
+        return o;
+    // A walk left half done by an exception is not kept.
+    struct Garde
+    {
+        MarcheMotif& m;
+        std::string cle;
+        bool fini = false;
+        ~Garde()
+        {
+            if (!fini)
+                m.ouvertures_.erase(cle);
+        }
+    } garde{*this, cle_};
+    o.k = k;
+    if (k == 1) {
+        // From the empty word at the root.
+        Ouverture racine;
+        Frontiere f{};
+        f.restants = static_cast<uint8_t>(tuiles_);
+        racine.frontieres.push_back(f);
+        Prolonge(racine, o);
+    } else {
+        // The walk over k squares is the walk over k - 1 squares carried one square further.
+        const Ouverture& base = OuvertureDe(k - 1);
+        o.frontieres.reserve(base.frontieres.size() * 2);
+        o.trouves.reserve(base.trouves.size() * 2);
+        Prolonge(base, o);
+    }
+    garde.fini = true;
+    return o;
+}
+
+void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
+{
+    // From each state of the shorter walk, every tile left, in rack order, lays each letter not
+    // tried yet that ends a word or leads on, among those square k allows (a joker each such
+    // letter in turn): the word is kept, then the state below it.
+    const int k = o.k;
+    const uint32_t permis = permises_[k - 1] & 0x7FFFFFEu;
+    size_t r = 0;
+    for (const Frontiere& f : base.frontieres) {
+        for (; r < f.avant; ++r)
+            o.trouves.push_back(base.trouves[r]);
+        const uint32_t fins = dico_->FinsDuNoeud(f.noeud);
+        uint32_t essayees = 0;
+        uint32_t utiles = 0;
+        bool utilesLues = false;
+        for (uint32_t libres = ~f.utilises & toutesTuiles_; libres; libres &= libres - 1) {
+            const int i = std::countr_zero(libres);
+            if (rack_[i] == 0) {
+                if (!utilesLues) {
+                    utiles = (fins | dico_->FilsDuNoeud(f.noeud)) & permis;
+                    utilesLues = true;
+                }
+                for (uint32_t m = utiles & ~essayees; m; m &= m - 1) {
+                    essayees |= m & (~m + 1);
+                    Prolonge(o, f, i, std::countr_zero(m), true);
+                }
+                continue;
+            }
+            const int x = rack_[i];
+            const uint32_t bit = 1u << x;
+            if ((permis & ~essayees & bit) && ((fins & bit) || dico_->FindNode(f.noeud, x) != 0)) {
+                essayees |= bit;
+                Prolonge(o, f, i, x, false);
+            }
+        }
+    }
+    for (; r < base.trouves.size(); ++r)
+        o.trouves.push_back(base.trouves[r]);
+}
+
+void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lettre, bool joker)
+{
+    const int k = o.k;
+    const char c = static_cast<char>('@' + lettre);
+    if (dico_->IsWordInNode(f.noeud, lettre)) {
+        const Trouve t{static_cast<uint32_t>(texte_.size()), static_cast<uint8_t>(k),
+                       static_cast<uint8_t>(f.nbJokers + (joker ? 1 : 0))};
+        texte_.append(f.mot, static_cast<size_t>(k - 1));
+        texte_ += c;
+        texte_.append(f.jokers, f.nbJokers);
+        if (joker)
+            texte_ += c;
+        o.trouves.push_back(t);
+    }
+    const int32_t fils = dico_->FindNode(f.noeud, lettre);
+    if (fils == 0)
+        return;
+    Frontiere suite = f;
+    suite.noeud = fils;
+    suite.avant = static_cast<uint32_t>(o.trouves.size());
+    suite.utilises = f.utilises | (1u << tuile);
+    suite.restants = static_cast<uint8_t>(f.restants - 1);
+    suite.mot[k - 1] = c;
+    if (joker)
+        suite.jokers[suite.nbJokers++] = c;
+    o.frontieres.push_back(suite);
+}
+
+void MarcheMotif::Rend(const Trouve& t)
+{
+    if (t.longueur >= longMin_)
+        recepteur_->Resultat(std::string_view(texte_.data() + t.debut, t.longueur),
+                             std::string_view(texte_.data() + t.debut + t.longueur, t.jokers));
+}
+
+void MarcheMotif::Rejoue(const Ouverture& o)
+{
+    // The opening's results, and the walk on from each of its states, in walk order.
+    const int k = o.k;
+    const bool fixe = motif_[k] != '*';
+    size_t r = 0;
+    for (const Frontiere& f : o.frontieres) {
+        for (; r < f.avant; ++r)
+            Rend(o.trouves[r]);
+        // With tiles left and no word going on through the fixed letter, the walk on from
+        // here finds nothing.
+        if (fixe && f.restants > 0 && dico_->FindNode(f.noeud, motif_[k] - '@') == 0)
+            continue;
+        utilises_ = f.utilises;
+        restants_ = f.restants;
+        nbJokers_ = f.nbJokers;
+        std::copy(f.mot, f.mot + k, mot_);
+        std::copy(f.jokers, f.jokers + f.nbJokers, jokers_);
+        Motif(f.noeud, k);
+    }
+    for (; r < o.trouves.size(); ++r)
+        Rend(o.trouves[r]);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Scores of words laid along one row of a board, from sums made once for the row: the letters
+// already on it, the premiums of its empty squares and, for each empty square, the points of
+// the column letters touching it above and below. Gives the same points and the same choice of
+// joker squares as the board's own scoring, without reading the board again per word.
+class ScoreRangee
+{
+public:
+    using Cases = std::array<std::array<char, 15>, 15>; // [x][y], '\0' for an empty square
+
+    // Takes row y of `grille` with the premium codes of `bonus`.
+    void Prepare(const Cases& grille, const Cases& bonus, int y);
+
+    // The word `mot` (lower-case letters, the row's letters included) laid from column x0, its
+    // jokers playing the letters of `jokers` (lower case, none, one or two): the best placing of
+    // the jokers (the last of equal ones), written as it lies into `express` (board letters as
+    // on the board, jokers in upper case), and its points. False, nothing written, when the
+    // jokers find no empty square showing their letters.
+    bool Score(std::string_view mot, std::string_view jokers, int x0, std::string& express,
+               int& points) const;
+
+private:
+    int Points(const char* mot, int longueur, int x0) const;
+    void Variantes(char* essai, int longueur, std::string_view jokers, int x0, int& points) const;
+
+    std::array<int, 256> valeurs_{};      // points of a tile by its character
+    std::array<int, 15> valeursRangee_{}; // points of the row's letters
+    std::array<char, 15> lettres_{};      // the row's letters, '\0' for an empty square
+    std::array<int, 15> croisees_{};      // points of the column letters touching an empty square
+    std::array<bool, 15> croisee_{};      // an empty square with column letters touching it
+    std::array<int, 15> foisLettre_{};    // letter premium of an empty square
+    std::array<int, 15> foisMot_{};       // word premium of an empty square
+    mutable std::array<char, 15> meilleur_{}; // the best placing of the jokers so far
+};
