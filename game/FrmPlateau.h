@@ -13,6 +13,7 @@
 class ClsExpressions;
 class ClsPlateau;
 class FrmBoiteD;
+class FrmFini;
 class FrmJetons;
 class Ligne;
 class PictureBox;
@@ -102,6 +103,8 @@ public:
     void ArretPartie();
     void CmdArretBis_Click();
     void TimScore_Timer();
+    // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
+    void ChargeFrmFini();
 
     // Word check (FrmPlateauControle.cpp).
     // Key filter of TxtCtrl: `KeyAscii` is the key's character code; 0 cancels the key.
@@ -154,6 +157,9 @@ public:
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
+
+    // End of a game: the final-score box, made at its first load.
+    FrmFini* BoiteFini = nullptr;
 
     // Controls, rebuilt at every load.
     PictureBox* Plateau1;
@@ -245,6 +251,7 @@ private:
     void ConstruitReserves();
     void ConstruitCadreCache();
     void Relie();
+    void RelieFin(); // the end of a game's controls and timers
     void RelieVerification();
     void RelieChrono();
     void PlaceFenetre();

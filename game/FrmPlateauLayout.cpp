@@ -330,6 +330,7 @@ void FrmPlateau::Relie()
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
     RelieSolution();
+    RelieFin();
     connect(CmdSon, &QPushButton::clicked, this, &FrmPlateau::CmdSon_Click);
     RelieVerification();
     RelieChrono();

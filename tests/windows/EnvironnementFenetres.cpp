@@ -59,6 +59,7 @@ void EnvironnementFenetres::TearDown()
 {
     LecteurSon::Installe(nullptr);
     FrmBoiteI::SetRepondeur({});
+    TextFile::SetFaultForTests(std::nullopt);
     SingleInstance::Release();
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
     ScreenMetrics::SetSizeForTests({});
