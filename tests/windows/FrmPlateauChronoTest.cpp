@@ -2,9 +2,11 @@
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
 #include "FrmPlateau.h"
+#include "PictureButton.h"
 #include "SourceSecondes.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace {
 class FrmPlateauChronoTest : public EnvironnementJeu
@@ -104,4 +106,28 @@ TEST_F(FrmPlateauChronoTest, WithoutASourceTheWindowsOwnTimerTicksEachSecond)
     EXPECT_EQ(fenetre.LblDuree->text(), QStringLiteral("0:00:01"));
     secondes_.Avance(3);
     EXPECT_EQ(fenetre.LblDuree->text(), QStringLiteral("0:00:01")) << "not bound to the source";
+}
+
+TEST_F(FrmPlateauChronoTest, TheEndOfAGameKeepsTheDurationAndAnAbandonClearsIt)
+{
+    fenetre_.ChronoDemande = 1;
+    secondes_.Avance(75);
+    fenetre_.SunFindePartie();
+    secondes_.Avance(10);
+    EXPECT_EQ(fenetre_.ChronoActif, 0);
+    EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:01:15")) << "the duration stays";
+    EXPECT_EQ(sons_.numeros, std::vector<int>{6}) << "the end of a game is heard";
+
+    FrmPlateau autre;
+    Affiche(autre);
+    autre.ChronoDemande = 1;
+    secondes_.Avance(42);
+    ASSERT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:42"));
+    autre.CmdArret->show();
+    reponse_ = 6;
+    QTest::mouseClick(autre.CmdArret, Qt::LeftButton);
+    EXPECT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:00"));
+    secondes_.Avance(10);
+    EXPECT_EQ(autre.ChronoActif, 0);
+    EXPECT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:00"));
 }
