@@ -80,6 +80,7 @@ void FrmPlateau::ConstruitControles()
     ConstruitVerification();
     ConstruitJetons();
     ConstruitCadreCache();
+    ConstruitCoup();
     Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
     TimDeb = new StepTimer(controles_);
@@ -331,6 +332,7 @@ void FrmPlateau::Relie()
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
     RelieSolution();
     RelieFin();
+    RelieCoup();
     connect(CmdSon, &QPushButton::clicked, this, &FrmPlateau::CmdSon_Click);
     RelieVerification();
     RelieChrono();
