@@ -9,6 +9,7 @@
 #include "FabriqueControles.h"
 #include "Fenetres.h"
 #include "FichierOptions.h"
+#include "FrmBoiteI.h"
 #include "MousePointer.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
@@ -106,8 +107,10 @@ void FrmPlateau::TimDeb_Timer()
     LblLetReste->setText(TextePioche::Affichage(Pioche));
     show();
     MousePointer::ScreenDefault();
-    if (OptMessages == u"Oui")
-        NumInfo = 1; // the introduction page of the information box
+    if (OptMessages == u"Oui") {
+        NumInfo = 1; // the introduction page
+        FrmBoiteI::Montre(this);
+    }
     TexteMsg = QStringLiteral("Pour commencer,") + RetourLigne + QStringLiteral("cliquez sur") +
                RetourLigne + QStringLiteral("''Débuter une partie''.");
     LblIndic->setText(TexteMsg);

@@ -34,7 +34,8 @@ class StepTimer;
 // FrmPlateauSolution.cpp (search and display of the best move, the marker),
 // FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauVerif.cpp (checking the laid tiles),
 // FrmPlateauValide.cpp (validating a move, the history), FrmPlateauFin.cpp (end of a game, abandon,
-// recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock).
+// recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock),
+// FrmPlateauSon.cpp (the speaker button).
 // Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
@@ -106,6 +107,27 @@ public:
     void TimScore_Timer();
     // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
     void ChargeFrmFini();
+
+    // Word check (FrmPlateauControle.cpp).
+    // Key filter of TxtCtrl: `KeyAscii` is the key's character code; 0 cancels the key.
+    void TxtCtrl_KeyPress(int& KeyAscii);
+    void TxtCtrl_Change();
+    void TxtCtrl_GotFocus();
+    void TxtCtrl_LostFocus();
+    // Shows the definition panel early for a word of at most two letters.
+    void CmdCtrl_MouseDown();
+    // Checks the word of TxtCtrl and writes the result, with the definition of a short word.
+    void CmdCtrl_Click();
+    // Switches the definitions of two- and three-letter words off.
+    void ImgA_Click();
+
+    // Sounds (FrmPlateauSon.cpp): switches sounds on or off.
+    void CmdSon_Click();
+
+    // Game clock and wait animation (FrmPlateauChrono.cpp): one tick a second from the load.
+    void TimerEpie_Timer();
+    // LblDuree shows the clock text of LblTimer.
+    void LblTimer_Change();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau (2 when it lies outside 2..4).
     void DrawGrille();
@@ -235,6 +257,8 @@ private:
     void ConstruitCadreCache();
     void Relie();
     void RelieFin(); // the end of a game's controls and timers
+    void RelieVerification();
+    void RelieChrono();
     void PlaceFenetre();
     // The background picture of the style OptImgPlateau, the classic one outside 2..4.
     PictureBox* FondDuStyle() const;

@@ -7,6 +7,7 @@
 #include "Ligne.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "PoliceAjustee.h"
 #include "StepTimer.h"
 #include "Twips.h"
 
@@ -220,11 +221,7 @@ void FrmPlateau::ConstruitDefinition()
     Lbl[3] = Etiquette(PicDef,
                        QStringLiteral("Ne pas afficher la définition des mots de 2 et 3 lettres"),
                        Twips::Rect(360, 495, 3345, 195));
-    // The caption holds on its one line in a narrow face of the small font.
-    QFont petite = Lbl[3]->font();
-    petite.setPointSizeF(6.5);
-    petite.setStretch(QFont::Condensed);
-    Lbl[3]->setFont(petite);
+    AjustePoliceSurUneLigne(Lbl[3], 6.5);
     PicDef->hide();
 }
 
@@ -340,4 +337,7 @@ void FrmPlateau::Relie()
     RelieSolution();
     RelieFin();
     RelieCoup();
+    connect(CmdSon, &QPushButton::clicked, this, &FrmPlateau::CmdSon_Click);
+    RelieVerification();
+    RelieChrono();
 }

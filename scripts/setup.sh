@@ -5,7 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 # libgmock-dev is not linked, but GoogleTest's CMake package refers to its files.
-PACKAGES=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev)
+# qt6-multimedia-dev brings the sound output, which plays through PulseAudio (libpulse0).
+PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libpulse0 libgtest-dev
+          libgmock-dev)
 
 install_missing() {
     local missing=()

@@ -4,6 +4,7 @@
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
 #include "Fenetres.h"
+#include "FrmBoiteI.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSize>
 #include <QTest>
 
@@ -37,10 +40,25 @@ void EnvironnementFenetres::SetUp()
     Fenetres::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
     SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
     ScreenMetrics::SetSizeForTests(QSize(1024, 768));
+    FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
+        const auto vu = [](const QLabel* l) { return l->isVisible() ? l->text() : QString(); };
+        pages_.push_back({NumInfo, vu(boite.LblInfoBis), boite.LblInfo->text(),
+                          vu(boite.LblInfoTer),
+                          boite.CmdQ->isEnabled() && boite.CmdQ->isVisible()});
+        if (repondeurInfo_) {
+            repondeurInfo_(boite);
+            return;
+        }
+        for (int clic = 0; clic < 2 && boite.isVisible(); ++clic)
+            boite.CmdQ->click();
+    });
+    LecteurSon::Installe(&sons_);
 }
 
 void EnvironnementFenetres::TearDown()
 {
+    LecteurSon::Installe(nullptr);
+    FrmBoiteI::SetRepondeur({});
     TextFile::SetFaultForTests(std::nullopt);
     SingleInstance::Release();
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));

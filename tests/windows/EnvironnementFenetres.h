@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LecteurSon.h"
 #include "MessageBox.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,36 @@
 // or a mail program. main() installs it; a fixture that records the addresses puts it back.
 bool RefuseLesOuvertures(const QUrl& adresse);
 
+class FrmBoiteI;
+
+// One showing of the information box, as the user saw it when it came up.
+struct PageInfo
+{
+    int numInfo = 0;
+    QString titre;       // LblInfoBis, "" when hidden
+    QString corps;       // LblInfo
+    QString mot;         // LblInfoTer (the best word), "" when hidden
+    bool active = false; // its "Fermer" button can be clicked
+};
+
+// Records the sounds asked of the sound output instead of playing them.
+class SonsEnregistres : public LecteurSon
+{
+public:
+    void Joue(int numero, const QByteArray& image) override
+    {
+        numeros.push_back(numero);
+        images.push_back(image);
+    }
+    std::vector<int> numeros;
+    std::vector<QByteArray> images;
+};
+
 // What every window test needs: a fresh program folder as the current directory, the shared
 // and engine variables at their start values, message boxes answered and recorded, the end of
 // the program and the hand-over to the new-game window recorded instead of done, a lock file of
-// its own, and a screen of a chosen size (768 pixels high unless the test says otherwise).
+// its own, a screen of a chosen size (768 pixels high unless the test says otherwise), the
+// information box recorded and closed with "Fermer", and the sounds recorded instead of played.
 class EnvironnementFenetres : public ::testing::Test
 {
 protected:
@@ -49,4 +77,8 @@ protected:
     int reponse_ = 1;              // answer given to every message box
     std::vector<int> fins_;        // exit codes of each end of the program
     int chargementsFrmPartie_ = 0; // hand-overs to the new-game window
+    std::vector<PageInfo> pages_;  // information pages shown
+    // Answers the information box after it is recorded; by default "Fermer" until it closes.
+    std::function<void(FrmBoiteI&)> repondeurInfo_;
+    SonsEnregistres sons_;
 };

@@ -264,7 +264,8 @@ TEST_F(FrmJetonsTest, OnlyItsOwnButtonsEndTheDialog)
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(IndexMaxTirage, 4);
         QTest::mouseClick(d.CmdInfo, Qt::LeftButton);
-        EXPECT_EQ(NumInfo, 10);
+        EXPECT_EQ(pages_.empty() ? 0 : pages_.back().numInfo, 10);
+        EXPECT_EQ(NumInfo, 0) << "closed from its second page";
         EXPECT_TRUE(d.isVisible()) << "the information page leaves the dialog open";
         EXPECT_EQ(d.focusWidget(), d.Foc) << "the focus is parked out of sight";
         EXPECT_EQ(AtteintsHorsDeVue(d, &d, d.Foc, 40), std::vector<QWidget*>{});

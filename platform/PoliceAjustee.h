@@ -1,0 +1,7 @@
+#pragma once
+
+class QLabel;
+
+// Gives a one-line label the largest point size, `pointsMax` at most and 6 at least, in steps of
+// a quarter point, at which its whole text fits its width.
+void AjustePoliceSurUneLigne(QLabel* etiquette, double pointsMax);
