@@ -177,6 +177,6 @@ private:
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
-    std::string motRangee_; // the row word being tested
+    std::string motRangee_; // the row word with its joker note, for the board's own scoring
     std::string motJoue_;
 };

@@ -243,19 +243,22 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
     std::string place;
     std::string placeDuCoup;
     const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin);
-    std::string& Mot2 = motRangee_;
     for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
         if (longueur < longMin)
             continue;
         host.ProcessEvents();
-        // The row word: the candidate and the letters lying directly after it. The cross words
-        // were settled by the letters each square allows.
-        Mot2.assign(liste.Mot(candidat));
+        // The row word: the candidate and the letters lying directly after it (at most the 15
+        // squares of the row). The cross words were settled by the letters each square allows.
+        char rangee[15];
+        const std::string_view mot = liste.Mot(candidat);
+        std::copy(mot.begin(), mot.end(), rangee);
+        int n = longueur;
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
-            Mot2 += Minuscule(Grille[c][g.r]);
+            rangee[n++] = Minuscule(Grille[c][g.r]);
+        const std::string_view Mot2(rangee, static_cast<size_t>(n));
         // A candidate without letters after it is a word of the tree already.
-        if (static_cast<int>(Mot2.size()) > longueur && !candidats_.EstUnMot(Mot2))
+        if (n > longueur && !candidats_.EstUnMot(Mot2))
             continue;
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
@@ -270,12 +273,14 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
             w.Place(placeDuCoup);
             continue;
         }
+        std::string& note = motRangee_;
+        note.assign(Mot2);
         if (!jokers.empty()) {
-            Mot2 += " (";
-            Mot2 += jokers;
-            Mot2 += ')';
+            note += " (";
+            note += jokers;
+            note += ')';
         }
-        StockeCoup(SubScoreH(Mot2, place, Tourne), Tourne);
+        StockeCoup(SubScoreH(note, place, Tourne), Tourne);
     }
 }
 
