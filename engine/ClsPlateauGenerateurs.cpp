@@ -170,6 +170,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->grille = Grille;
         etat_->croiseesConnues.fill(0);
         etat_->scoresPrets.fill(false);
+        candidats_.GrilleChangee();
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
@@ -242,7 +243,10 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
     // The place of the moves, written once the first one is found.
     std::string place;
     std::string placeDuCoup;
-    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin);
+    // On one board, the row, start column and length fix the pattern and its letters allowed.
+    const int lieu =
+        (((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s) * 16 + static_cast<int>(motif.size());
+    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin, lieu);
     for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
         if (longueur < longMin)
