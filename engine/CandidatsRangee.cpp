@@ -14,7 +14,7 @@ void CandidatsRangee::Oublie()
     ++generation_;
 }
 
-CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::string& rack,
+CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::string& rack,
                                            const uint32_t* permises, int longMin, int lieu)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and

@@ -55,8 +55,8 @@ public:
     // and possibly shorter ones, which the caller skips.
     // `lieu` (0 to NbLieux - 1) names where the pattern lies on the board searched: a pattern
     // asked again at the same place of an unchanged board is found without its key.
-    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises,
-             int longMin, int lieu);
+    Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
+             int lieu);
     static constexpr int NbLieux = 2 * 15 * 15 * 16;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }

@@ -185,15 +185,17 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->scoresPrets[r] = true;
     }
 
-    std::string motif;
+    std::array<char, 15> motif;
+    int longueur = 0;
     for (int s = g.D; s <= x;) {
         int longMin = 0;
         Host().ProcessEvents();
-        if (!MotifDepuis(g, s, motif, longMin)) {
+        if (!MotifDepuis(g, s, motif, longueur, longMin)) {
             ++s;
             continue;
         }
-        EssaieCandidats(g, s, motif, longMin, Rack, Tourne);
+        EssaieCandidats(g, s, std::string_view(motif.data(), static_cast<size_t>(longueur)),
+                        longMin, Rack, Tourne);
         // The next start is never directly after a letter.
         int c = s;
         while (c <= x && g.occupee[c])
@@ -202,12 +204,12 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     }
 }
 
-bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const
+bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,
+                             int& longMin) const
 {
     // The letters and free squares from s on, up to the rack's last tile, then the letters
     // lying directly after that tile: a word using every tile may end on them.
-    char carres[15];
-    int n = 0;
+    n = 0;
     int etoiles = 0;
     int c = s;
     for (; c <= g.E && etoiles < g.R; ++c) {
@@ -220,7 +222,6 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
     }
     for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
         carres[n++] = Grille[c][g.r];
-    motif.assign(carres, static_cast<size_t>(n));
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
@@ -236,7 +237,7 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
     return true;
 }
 
-void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& motif, int longMin,
+void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
                                  const std::string& Rack, int Tourne)
 {
     EngineHost& host = Host();
