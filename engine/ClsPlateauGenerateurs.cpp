@@ -176,7 +176,8 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     for (int c = 0; c <= 14; ++c) {
         const std::string& m = marques[c];
         g.occupee[c] = m == "F";
-        const bool croise = m.find('H') != std::string::npos || m.find('B') != std::string::npos;
+        // "H", "B" or "HB": a letter above or below.
+        const bool croise = !m.empty() && (m[0] == 'H' || m[0] == 'B');
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
