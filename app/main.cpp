@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 #include "Frm11Dem.h"
 #include "FrmAbout.h"
+#include "FrmBest.h"
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 #include "ProgramEnd.h"
@@ -16,9 +17,11 @@ int main(int argc, char* argv[])
     // The windows that live for the run, and the ways from one to the other.
     FrmPlateau plateau;
     FrmPartie partie;
+    FrmBest best(&plateau);
     FrmAbout about(plateau);
     Fenetres::SetChargeurFrmPartie([&partie] { partie.Load(); });
     Fenetres::SetChargeurFrmPlateau([&plateau] { plateau.Load(); });
+    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
     Fenetres::SetChargeurFrmAbout([&about] { about.Load(); });
     Frm11Dem demarrage;
     demarrage.Load();

@@ -2,10 +2,12 @@
 
 #include "CommonGlobals.h"
 #include "ItemReader.h"
+#include "MsgBox.h"
 #include "TextFile.h"
 
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -124,4 +126,19 @@ bool EcritFichierOptions()
         QStringLiteral("Encadrement ") + QString::number(OptEncadrement) + rl +
         QStringLiteral("ResolutionE ") + QString::number(OptResolutionE) + rl;
     return TextFile::ReplaceText(CheminProg + nomFichier, texte);
+}
+
+void EcritFichierOptionsEnSortant()
+{
+    if (EcritFichierOptions())
+        return;
+    const TextFile::Failure& echec = TextFile::LastFailure();
+    const QString raison = echec.accessDenied ? QStringLiteral("Fichier uniquement en lecture.")
+                           : echec.number == ENOSPC ? QStringLiteral("Le disque est plein.")
+                                                    : echec.text;
+    TexteMsg = QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier ") +
+               nomFichier + QStringLiteral(".      ") + RetourLigne + raison +
+               QStringLiteral("      ") + RetourLigne + RetourLigne +
+               QStringLiteral("Les options changées pendant cette séance ne seront pas gardées.");
+    MsgBox(TexteMsg, MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation);
 }

@@ -18,3 +18,7 @@ void LitFichierOptions();
 // Writes the nine options, replacing the file whole; false when it could not be written (the
 // previous file is then left as it was).
 bool EcritFichierOptions();
+
+// Writes the nine options as the program ends; when they could not be written, tells the user
+// in a message box that the options of this run are lost (the previous file stays as it was).
+void EcritFichierOptionsEnSortant();

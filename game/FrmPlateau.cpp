@@ -188,6 +188,5 @@ void FrmPlateau::CmdChercheWeb_Click()
 
 void FrmPlateau::CmdEnregistre_Click()
 {
-    // The program is ending: a file that cannot be written is not reported.
-    EcritFichierOptions();
+    EcritFichierOptionsEnSortant();
 }

@@ -13,6 +13,7 @@
 class ClsExpressions;
 class ClsPlateau;
 class FrmBoiteD;
+class FrmFini;
 class FrmJetons;
 class Ligne;
 class PictureBox;
@@ -31,10 +32,10 @@ class StepTimer;
 //   TextePioche.cpp         the text of the pool display
 // Coming topics follow the same scheme: FrmPlateauTirage.cpp (rack entry and the pool),
 // FrmPlateauSolution.cpp (search and display of the best move, the marker),
-// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauValide.cpp (checking and validating a
-// move, the history), FrmPlateauFin.cpp (end of a game, abandon, recording the score),
-// FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock). Dialogs are classes
-// of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
+// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauVerif.cpp (checking the laid tiles),
+// FrmPlateauValide.cpp (validating a move, the history), FrmPlateauFin.cpp (end of a game, abandon,
+// recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock).
+// Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and
@@ -89,7 +90,9 @@ public:
     void PicGamer_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void CmdRanger_Click();
 
-    // Checking and validating a move, the history (FrmPlateauValide.cpp).
+    // Checking the laid tiles (FrmPlateauVerif.cpp); validating a move, the history
+    // (FrmPlateauValide.cpp). GetProposition enables CmdValider only for a legal move and
+    // leaves MonPlateau as it found it; a refused placement gives an empty record.
     ClsWord GetProposition();
     void CmdValider_Click();
     void SubHistorique(ClsWord& w);
@@ -101,6 +104,8 @@ public:
     void ArretPartie();
     void CmdArretBis_Click();
     void TimScore_Timer();
+    // Loads the final-score box, filled and centred but not shown; TimFrmFin shows it.
+    void ChargeFrmFini();
 
     // Repaints the board from MonPlateau in the style OptImgPlateau (2 when it lies outside 2..4).
     void DrawGrille();
@@ -132,6 +137,9 @@ public:
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
+
+    // End of a game: the final-score box, made at its first load.
+    FrmFini* BoiteFini = nullptr;
 
     // Controls, rebuilt at every load.
     PictureBox* Plateau1;
@@ -205,6 +213,9 @@ public:
     StepTimer* TimFrmFin;
     StepTimer* TimScore;
 
+    // Laying a move.
+    Ligne* Limit1; // hidden vertical line between the board and the rack
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -223,12 +234,43 @@ private:
     void ConstruitReserves();
     void ConstruitCadreCache();
     void Relie();
+    void RelieFin(); // the end of a game's controls and timers
     void PlaceFenetre();
     // The background picture of the style OptImgPlateau, the classic one outside 2..4.
     PictureBox* FondDuStyle() const;
     void Recolore(PictureBox* face, QRgb encre);
 
     QWidget* controles_ = nullptr; // holds every control of the current load
+
+    // Laying a move: dragging tiles, checking and validating them (FrmPlateauDeplace.cpp,
+    // FrmPlateauVerif.cpp, FrmPlateauValide.cpp).
+    void ConstruitCoup();
+    void RelieCoup();
+    // True when `jeton` overlaps `cible`: touching its left or top edge counts, its right or
+    // bottom edge does not.
+    bool JetonSur(const QWidget* jeton, const QWidget* cible) const;
+    // The square (column, row) under a tile lying on the board.
+    QPoint CaseDuJeton(const QWidget* jeton) const;
+    void PlaceSurCase(QWidget* jeton, int colonne, int ligne) const;
+    void PlaceDansCase(QWidget* jeton, int s) const;
+    // The lowest free rack slot, -1 when none is.
+    int PremiereCaseLibre() const;
+    void LibereCase(int s);
+    // Board drop of tile Index; false when a validated tile lies on the square.
+    bool DepotPlateau(int Index);
+    void DepotReglette(int Index);
+    // The rack face of tile i; a joker forgets its letter.
+    void FaceReglette(int i);
+    // Asks the joker dialog for the letter of a joker; the answer is left in LettreJoker.
+    void DemandeLettreJoker();
+    // Checks the laid tiles and shows their points beside the rack.
+    void AffichePoints();
+    // Takes off the rack the tiles lying on the squares of the move w.
+    void RetireJetonsJoues(const ClsWord& w);
+    // The move's main word and its cross words, on boards already turned so that the move is
+    // horizontal on row y; fills the main word and its first column. False when refused.
+    bool VerifieMots(const ClsPlateau& PlateauTest, int x0, int y, int nbPoses, std::string& mot,
+                     int& debut);
 
     // Rack entry and the pool.
     // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.

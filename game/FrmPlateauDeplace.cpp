@@ -1,25 +1,293 @@
 #include "FrmPlateau.h"
 
+#include "Arrondi.h"
+#include "ClsPlateau.h"
+#include "CommonGlobals.h"
+#include "FrmJoc.h"
+#include "Ligne.h"
+#include "PictureBox.h"
+#include "PictureButton.h"
+#include "StepTimer.h"
+#include "SubJouerSon.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
 // Dragging tiles between the rack and the board.
+
+namespace {
+// Index of the square or slot that a tile `decalage` pixels into a row of squares of width `pas`
+// lands on: the next one only when its edge lies at least 60 % of a square into it.
+int Accroche(double decalage, double pas, int dernier)
+{
+    const double q = decalage / pas;
+    int index = Int(q);
+    if (q - Int(q) >= 0.6)
+        ++index;
+    return std::clamp(index, 0, dernier);
+}
+
+// A joker's Tag: "?", or the upper-case letter it was given.
+bool EstJoker(const QString& tag)
+{
+    return !tag.isEmpty() && tag.front().unicode() < 97;
+}
+
+int BoutonSouris(Qt::MouseButton bouton)
+{
+    switch (bouton) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int Touches(Qt::KeyboardModifiers modificateurs)
+{
+    return (modificateurs & Qt::ShiftModifier ? 1 : 0) |
+           (modificateurs & Qt::ControlModifier ? 2 : 0) |
+           (modificateurs & Qt::AltModifier ? 4 : 0);
+}
+} // namespace
+
+void FrmPlateau::ConstruitCoup()
+{
+    Limit1 = new Ligne(QLine(564, 0, 564, 577), Qt::black, controles_);
+    Limit1->hide();
+}
+
+void FrmPlateau::RelieCoup()
+{
+    for (int i = 0; i < 7; ++i) {
+        connect(PicGamer[i], &PictureBox::MouseDown, this,
+                [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers touches, QPoint point) {
+                    PicGamer_MouseDown(i, BoutonSouris(bouton), Touches(touches), point.x(),
+                                       point.y());
+                });
+        connect(PicGamer[i], &PictureBox::MouseUp, this,
+                [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers touches, QPoint point) {
+                    PicGamer_MouseUp(i, BoutonSouris(bouton), Touches(touches), point.x(),
+                                     point.y());
+                });
+    }
+    connect(TimDeplace, &StepTimer::Timer, this, &FrmPlateau::TimDeplace_Timer);
+    connect(CmdRanger, &QPushButton::clicked, this, &FrmPlateau::CmdRanger_Click);
+    connect(CmdValider, &QPushButton::clicked, this, &FrmPlateau::CmdValider_Click);
+}
+
+bool FrmPlateau::JetonSur(const QWidget* jeton, const QWidget* cible) const
+{
+    const int w = PicGamer[0]->width();
+    const int h = PicGamer[0]->height();
+    return jeton->x() + w >= cible->x() && jeton->x() < cible->x() + cible->width() &&
+           jeton->y() + h >= cible->y() && jeton->y() < cible->y() + cible->height();
+}
+
+void FrmPlateau::PlaceSurCase(QWidget* jeton, int colonne, int ligne) const
+{
+    jeton->move(CInt((Plateau1->width() - 2) * colonne / 15.0 + Plateau1->x() + 2),
+                CInt((Plateau1->height() - 2) * ligne / 15.0 + Plateau1->y() + 2));
+}
+
+void FrmPlateau::PlaceDansCase(QWidget* jeton, int s) const
+{
+    jeton->move(LargeurCase * s + PicReglette->x() + 2, PicReglette->y() + 2);
+}
+
+int FrmPlateau::PremiereCaseLibre() const
+{
+    for (int k = 0; k < 7; ++k)
+        if (Reglette[k].Lettre.isEmpty())
+            return k;
+    return -1;
+}
+
+void FrmPlateau::LibereCase(int s)
+{
+    Reglette[s].Lettre.clear();
+    Reglette[s].Pion = -1;
+}
 
 void FrmPlateau::PicGamer_MouseDown(int Index, int Button, int Shift, int X, int Y)
 {
-    (void)Index;
-    (void)Button;
     (void)Shift;
-    (void)X;
-    (void)Y;
+    const QPoint P = QCursor::pos();
+    if (Button != 1)
+        return;
+    PicDef->hide();
+    PionDeplace = Index;
+    PictureBox* jeton = PicGamer[Index];
+    const QRect cadre = frameGeometry();
+    DecalX = P.x() - cadre.x() - jeton->x();
+    DecalY = P.y() - cadre.y() - jeton->y();
+    AncienLeft = jeton->x();
+    AncienTop = jeton->y();
+    MargeDroite = jeton->width() - X + P.x() - cadre.x() - jeton->x();
+    MargeBas = jeton->height() - Y + P.y() - cadre.y() - jeton->y();
+    jeton->raise();
+    if (Plateau1->x() + Plateau1->width() < jeton->x())
+        CaseOrigine =
+            CInt(CInt(jeton->x() - PicReglette->x()) / ((PicReglette->width() - 2) / 7.0));
+    else
+        CaseOrigine = -1;
+    TimDeplace->SetInterval(1);
 }
 
-void FrmPlateau::TimDeplace_Timer() {}
+void FrmPlateau::TimDeplace_Timer()
+{
+    const QPoint P = QCursor::pos();
+    const QRect cadre = frameGeometry();
+    int x = std::max(P.x() - cadre.x() - DecalX, 0);
+    int y = std::max(P.y() - cadre.y() - DecalY, 0);
+    x = std::min(x, cadre.width() - MargeDroite);
+    y = std::min(y, cadre.height() - MargeBas);
+    PicGamer[PionDeplace]->move(x, y);
+}
 
 void FrmPlateau::PicGamer_MouseUp(int Index, int Button, int Shift, int X, int Y)
 {
-    (void)Index;
-    (void)Button;
     (void)Shift;
     (void)X;
     (void)Y;
+    if (Button != 1)
+        return;
+    TimDeplace->SetInterval(0);
+    if (OptSon != 0)
+        SubJouerSon(1);
+    if (LblIndic->text().left(8) != u"Solution")
+        LblIndic->setText(QString());
+    LinVy->hide();
+    LinVx->hide();
+    ImgXY->hide();
+    Cligno = 9;
+    PictureBox* jeton = PicGamer[Index];
+    if (JetonSur(jeton, Plateau1) && DepotPlateau(Index))
+        return;
+    if (JetonSur(jeton, PicReglette))
+        DepotReglette(Index);
+    else
+        jeton->move(AncienLeft, AncienTop);
 }
 
-void FrmPlateau::CmdRanger_Click() {}
+bool FrmPlateau::DepotPlateau(int Index)
+{
+    PictureBox* jeton = PicGamer[Index];
+    const int r = Accroche(jeton->y() - Plateau1->y(), (Plateau1->height() - 2) / 15.0, 14);
+    const int c = Accroche(jeton->x() - Plateau1->x(), (Plateau1->width() - 2) / 15.0, 14);
+    if (MonPlateau && !MonPlateau->SubCase(c, r).empty())
+        return false;
+    PlaceSurCase(jeton, c, r);
+    for (int i = 0; i < 7; ++i) {
+        if (i != Index && PicGamer[i]->pos() == jeton->pos()) {
+            jeton->move(AncienLeft, AncienTop);
+            return true;
+        }
+    }
+    if (EstJoker(jeton->Tag)) {
+        LettreJoker.clear();
+        DemandeLettreJoker();
+        // A joker left without a letter stays a plain joker, which the check refuses.
+        jeton->Tag = LettreJoker.isEmpty() ? QStringLiteral("?") : LettreJoker;
+        const bool lettre =
+            jeton->Tag.size() == 1 && jeton->Tag.front() >= u'A' && jeton->Tag.front() <= u'Z';
+        if (lettre) {
+            DrawJetonRouge(jeton->Tag);
+            jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
+        } else {
+            jeton->PaintPicture(ImgJok[26]->Image(), QPoint(0, 0));
+        }
+    } else {
+        DrawJetonBleu(jeton->Tag);
+        jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
+    }
+    CmdRanger->setEnabled(true);
+    if (CaseOrigine >= 0)
+        LibereCase(CaseOrigine);
+    AffichePoints();
+    return true;
+}
+
+void FrmPlateau::DepotReglette(int Index)
+{
+    PictureBox* jeton = PicGamer[Index];
+    const int s = Accroche(jeton->x() - PicReglette->x(), LargeurCase, 6);
+    PlaceDansCase(jeton, s);
+    const bool libre = Reglette[s].Lettre.isEmpty();
+    Reglette[s].Lettre = jeton->Tag;
+    Reglette[s].Pion = Index;
+    if (libre) {
+        if (CaseOrigine >= 0)
+            LibereCase(CaseOrigine);
+    } else {
+        for (int i = 0; i < 7; ++i) {
+            if (i == Index || PicGamer[i]->pos() != jeton->pos())
+                continue;
+            // The tile that lay in the slot goes where the dropped tile came from, or, from
+            // the board, into the lowest free slot.
+            const int k = CaseOrigine >= 0 ? CaseOrigine : PremiereCaseLibre();
+            if (k >= 0) {
+                Reglette[k].Lettre = PicGamer[i]->Tag;
+                Reglette[k].Pion = i;
+                PlaceDansCase(PicGamer[i], k);
+            }
+            break;
+        }
+    }
+    const bool resteSurPlateau = std::any_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
+        return !p->Tag.isEmpty() && JetonSur(p, Plateau1);
+    });
+    if (!resteSurPlateau)
+        CmdRanger->setEnabled(false);
+    AffichePoints();
+    FaceReglette(Index);
+}
+
+void FrmPlateau::FaceReglette(int i)
+{
+    PictureBox* jeton = PicGamer[i];
+    if (EstJoker(jeton->Tag)) {
+        jeton->PaintPicture(ImgLet[26]->Image(), QPoint(0, 0));
+        jeton->Tag = QStringLiteral("?");
+    } else if (!jeton->Tag.isEmpty()) {
+        DrawJetonNoir(jeton->Tag);
+        jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
+    }
+}
+
+void FrmPlateau::AffichePoints()
+{
+    const ClsWord w = GetProposition();
+    LblPts->setText(QString::number(w.CountP()));
+    LblPtsBis->setText(QStringLiteral("pts"));
+}
+
+void FrmPlateau::CmdRanger_Click()
+{
+    Foc->setFocus();
+    PicDef->hide();
+    for (int i = 0; i < 7; ++i) {
+        PictureBox* jeton = PicGamer[i];
+        if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1))
+            continue;
+        const int k = PremiereCaseLibre();
+        if (k < 0)
+            continue;
+        PlaceDansCase(jeton, k);
+        Reglette[k].Lettre = jeton->Tag;
+        Reglette[k].Pion = i;
+        FaceReglette(i);
+    }
+    CmdValider->setEnabled(false);
+    CmdRanger->setEnabled(false);
+    LblPts->setText(QString());
+    LblPtsBis->setText(QString());
+}
+
+void FrmPlateau::DemandeLettreJoker()
+{
+    FrmJoc::Montre(this);
+}

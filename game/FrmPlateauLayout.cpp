@@ -79,6 +79,7 @@ void FrmPlateau::ConstruitControles()
     ConstruitVerification();
     ConstruitJetons();
     ConstruitCadreCache();
+    ConstruitCoup();
     Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
     TimDeb = new StepTimer(controles_);
@@ -331,4 +332,6 @@ void FrmPlateau::Relie()
     connect(CmdChercheWeb, &QPushButton::clicked, this, &FrmPlateau::CmdChercheWeb_Click);
     connect(CmdEnregistre, &QPushButton::clicked, this, &FrmPlateau::CmdEnregistre_Click);
     RelieSolution();
+    RelieFin();
+    RelieCoup();
 }

@@ -1,15 +1,136 @@
 #include "FrmPlateau.h"
 
-// Checking the laid tiles, validating a move and the history.
+#include "ClsPlateau.h"
+#include "CommonGlobals.h"
+#include "EngineGlobals.h"
+#include "FrmBoiteI.h"
+#include "Ligne.h"
+#include "MsgBox.h"
+#include "PictureBox.h"
+#include "PictureButton.h"
+#include "StepTimer.h"
 
-ClsWord FrmPlateau::GetProposition()
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+// Validating a move: booking its points, the history line, the board, then the next rack.
+
+namespace {
+QString EnMajuscules(const std::string& mot)
 {
-    return ClsWord();
+    return QString::fromLatin1(mot.c_str()).toUpper();
+}
+} // namespace
+
+void FrmPlateau::CmdValider_Click()
+{
+    Foc->setFocus();
+    setEnabled(false);
+    PicDef->hide();
+    LblIndic->setText(QString());
+    NbSensCoup = 0;
+    ImgXY->hide();
+    LinVy->hide();
+    LinVx->hide();
+    ClsWord w = GetProposition();
+    if (w.Express().empty()) {
+        // Nothing laid makes a move: there is nothing to book.
+        setEnabled(true);
+        return;
+    }
+
+    const bool septJetons = std::all_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
+        return !p->Tag.isEmpty() && p->x() <= Limit1->Points().x1();
+    });
+    if (w.CountP() > 56 && septJetons && OptMessages == u"Oui") {
+        TexteMsg = QStringLiteral(" ") + RetourLigne + QStringLiteral("  Bravo ! Avec  le  mot ") +
+                   EnMajuscules(w.Express()) + QStringLiteral(" ,") + RetourLigne +
+                   QStringLiteral("vous venez de réaliser un vocarel.      ") + RetourLigne +
+                   QStringLiteral(" ");
+        MsgBox(TexteMsg);
+    }
+
+    RetireJetonsJoues(w);
+    CmdValider->setEnabled(false);
+    CmdRanger->setEnabled(false);
+    for (PictureBox* jeton : PicGamer)
+        jeton->setEnabled(false);
+    if (MonPlateau->SubWordFirst())
+        MonPlateau->SubWordFirst(false);
+    LblPtsJoueur->setText(QString::number(LblPtsJoueur->text().toInt() + w.CountP()));
+    SubHistorique(w);
+    MonPlateau->SubCaserWord(w);
+    DrawGrille();
+    if (OptMessages == u"Oui") {
+        NumInfo = 5;
+        FrmBoiteI::Montre(this);
+    }
+    LblPts->setText(QStringLiteral("0"));
+    LblPtsBis->setText(QStringLiteral("pts"));
+    CmdRAZ_Click();
+    SubNouveauTirage();
+
+    const bool jetonsSurReglette =
+        std::any_of(PicGamer.begin(), PicGamer.end(), [](auto* p) { return !p->Tag.isEmpty(); });
+    if (!jetonsSurReglette) {
+        // Every tile is on the board: the game ends.
+        PicWait->hide();
+        SunFindePartie();
+        ChargeFrmFini();
+        TimFrmFin->SetInterval(1000);
+    } else {
+        for (PictureBox* jeton : PicGamer)
+            jeton->setEnabled(true);
+        setEnabled(true);
+        TxtHisto->setFocus();
+        TxtHisto->moveCursor(QTextCursor::End);
+        TxtHisto->ensureCursorVisible();
+        Foc->setFocus();
+        CmdSolution_Click();
+    }
+    if (NbCoupsTrouves != 0) {
+        Cligno = 0;
+        TimCligno->SetInterval(400);
+    }
 }
 
-void FrmPlateau::CmdValider_Click() {}
+void FrmPlateau::RetireJetonsJoues(const ClsWord& w)
+{
+    const std::string& place = w.Place();
+    const bool horizontal = !place.empty() && static_cast<unsigned char>(place[0]) >= 65;
+    const int c = MonPlateau->SubColumn(place);
+    const int r = MonPlateau->SubTrouverLigne(place);
+    const int longueur = static_cast<int>(w.Express().size());
+    for (int k = 0; k < longueur; ++k) {
+        const QPoint carre = horizontal ? QPoint(c + k, r) : QPoint(c, r + k);
+        for (PictureBox* jeton : PicGamer) {
+            if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1) || CaseDuJeton(jeton) != carre)
+                continue;
+            const char16_t lettre = jeton->Tag.front().unicode();
+            if (lettre >= u'a' && lettre <= u'z')
+                jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
+            jeton->Tag.clear();
+            break;
+        }
+    }
+}
 
 void FrmPlateau::SubHistorique(ClsWord& w)
 {
-    (void)w;
+    ++NumTour;
+    const QString t = QString::number(NumTirage);
+    LblTirage->setText(t.size() == 1 ? QStringLiteral("0") + t : t);
+    QString ligne = t.size() < 2 ? QStringLiteral("0") + t : t;
+    const QString mot = EnMajuscules(w.Express());
+    LblSolution->setText(QStringLiteral("''") + mot + QStringLiteral("''"));
+    ligne += QStringLiteral(" ") + mot.leftJustified(15, u' ');
+    ligne += QString::number(w.CountP()).rightJustified(3, u' ');
+    if (TxtHisto->toPlainText().isEmpty())
+        TxtHisto->setPlainText(ligne);
+    else
+        TxtHisto->appendPlainText(ligne);
+    ++NumTirage;
 }

@@ -3,7 +3,8 @@
 #include <QDialog>
 
 // A dialog that ends only through its own buttons or timers (which call done()): Esc and a
-// close from the system (Alt+F4, the window manager's close box) are refused.
+// close from the system (Alt+F4, the window manager's close box) are refused. It takes input
+// while it is shown even when the window it stands over has been disabled.
 class ButtonsOnlyDialog : public QDialog
 {
 public:
@@ -14,4 +15,5 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };

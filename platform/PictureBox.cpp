@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -80,4 +81,14 @@ void PictureBox::AjusteImage() const
     peintre.drawImage(0, 0, image_);
     peintre.end();
     image_ = nouvelle;
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }

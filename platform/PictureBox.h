@@ -5,7 +5,9 @@
 
 // A picture box with a persistent image: what is painted into it stays, and the control
 // repaints itself from that image. Its drawing area is the control's size, in pixels; pixels
-// can be read and set one by one. `Tag` holds a short text of the caller's.
+// can be read and set one by one. `Tag` holds a short text of the caller's. A mouse button
+// pressed on the box is reported, and so is its release, which goes to the box that was pressed
+// wherever the cursor then stands (the mouse stays captured).
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -35,8 +37,15 @@ public:
 
     QString Tag;
 
+signals:
+    // A mouse button went down or up; `position` is the cursor inside the box, in pixels.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Brings the image to the control's size, keeping what it holds.

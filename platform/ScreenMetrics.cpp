@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 QSize& TailleImposee()
@@ -34,4 +35,11 @@ int ScreenMetrics::HeightTwips()
 void ScreenMetrics::SetSizeForTests(QSize pixels)
 {
     TailleImposee() = pixels;
+}
+
+void ScreenMetrics::Centre(QWidget* window)
+{
+    const double gauche = (WidthTwips() - Twips::FromPixels(window->width())) / 2.0;
+    const double haut = (HeightTwips() - Twips::FromPixels(window->height())) / 2.0;
+    window->move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
 }

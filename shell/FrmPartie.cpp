@@ -72,9 +72,7 @@ void FrmPartie::Coche(CheckBox* boite, bool coche)
 
 void FrmPartie::PlaceFenetre()
 {
-    const double gauche = (ScreenMetrics::WidthTwips() - Twips::FromPixels(width())) / 2.0;
-    const double haut = (ScreenMetrics::HeightTwips() - Twips::FromPixels(height())) / 2.0;
-    move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
+    ScreenMetrics::Centre(this);
 }
 
 void FrmPartie::TimDeb_Timer()

@@ -41,6 +41,7 @@ void EnvironnementFenetres::SetUp()
 
 void EnvironnementFenetres::TearDown()
 {
+    TextFile::SetFaultForTests(std::nullopt);
     SingleInstance::Release();
     SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
     ScreenMetrics::SetSizeForTests({});

@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
+#include "TextFile.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -189,6 +190,41 @@ TEST_F(FrmPlateauTest, ClosingTheWindowAsksToo)
     fenetre_.close();
     EXPECT_EQ(fins_, std::vector<int>{0});
     EXPECT_FALSE(LitFichier(QStringLiteral("Option.ret")).empty());
+}
+
+TEST_F(FrmPlateauTest, SettingsThatCannotBeWrittenAtTheEndAreReported)
+{
+    const std::string anciennes = "Non\r\n3\r\n120\r\nSonNo\r\nDureeNo\r\nImg plateau 3\r\n"
+                                  "Def mots 23 0\r\nEncadrement 0\r\nResolutionE 1\r\n";
+    const struct
+    {
+        TextFile::Fault panne;
+        QString raison;
+    } cas[] = {
+        {{TextFile::Fault::Kind::DiskFull, 40, true}, QStringLiteral("Le disque est plein.")},
+        {{TextFile::Fault::Kind::AccessDenied}, QStringLiteral("Fichier uniquement en lecture.")},
+    };
+    for (const auto& c : cas) {
+        EcritFichier(QStringLiteral("Option.ret"), QString::fromLatin1(anciennes));
+        messages_.clear();
+        fins_.clear();
+        FrmPlateau fenetre;
+        Affiche(fenetre);
+        reponse_ = 6;
+        TextFile::SetFaultForTests(c.panne);
+        QTest::mouseClick(fenetre.CmdQuitte, Qt::LeftButton);
+        ASSERT_EQ(messages_.size(), 2u) << "the question, then the failure";
+        EXPECT_EQ(messages_[1].text,
+                  QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier "
+                                 "Option.ret.      \r\n") +
+                      c.raison +
+                      QStringLiteral("      \r\n\r\nLes options changées pendant cette séance "
+                                     "ne seront pas gardées."));
+        EXPECT_EQ(messages_[1].icon, MessageBox::Icon::Exclamation);
+        EXPECT_EQ(messages_[1].buttons, MessageBox::Buttons::Ok);
+        EXPECT_EQ(LitFichier(QStringLiteral("Option.ret")), anciennes) << "the old file is whole";
+        EXPECT_EQ(fins_, std::vector<int>{0}) << "the program still ends";
+    }
 }
 
 TEST_F(FrmPlateauTest, NewGameAsksNothingAndKeepsTheMembers)

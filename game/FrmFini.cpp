@@ -1,0 +1,101 @@
+#include "FrmFini.h"
+
+#include "FabriqueControles.h"
+#include "FrmPlateau.h"
+#include "PictureButton.h"
+#include "ScreenMetrics.h"
+#include "StepTimer.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+
+namespace {
+QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone)
+{
+    QLabel* etiquette = FabriqueControles::Etiquette(parent, texte, zone, Qt::AlignCenter);
+    QFont police = etiquette->font();
+    police.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    police.setPointSize(10);
+    police.setBold(true);
+    etiquette->setFont(police);
+    return etiquette;
+}
+} // namespace
+
+FrmFini::FrmFini(FrmPlateau* plateau)
+    : QDialog(plateau, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      plateau_(plateau)
+{
+}
+
+void FrmFini::Load()
+{
+    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
+    ConstruitControles();
+    Form_Load();
+}
+
+void FrmFini::ConstruitControles()
+{
+    setWindowTitle(QStringLiteral("Fin de la partie"));
+    setFixedSize(Twips::ToPixels(4845), Twips::ToPixels(1695));
+    controles_->setGeometry(rect());
+    // The background: a light wash from top to bottom.
+    QLinearGradient degrade(0, 0, 0, height());
+    degrade.setColorAt(0, QColor(255, 250, 225));
+    degrade.setColorAt(1, QColor(230, 200, 140));
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, degrade);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc->setGeometry(-1000, -1000, 30, 20);
+    Foc->setDefault(true);
+    Lbl[0] = Etiquette(controles_, QStringLiteral("Vous avez réalisé un score de:"),
+                       Twips::Rect(900, 240, 3075, 315));
+    LblScoreFinal = Etiquette(controles_, QString(), Twips::Rect(1680, 540, 1455, 315));
+    CmdQuit = new PictureButton(QStringLiteral("Fermer"), controles_);
+    CmdQuit->setGeometry(Twips::Rect(1800, 1080, 1215, 345));
+    CmdQuit->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(Foc, CmdQuit);
+    connect(CmdQuit, &QPushButton::clicked, this, &FrmFini::CmdQuit_Click);
+    connect(Foc, &QPushButton::clicked, this, &FrmFini::Foc_Click);
+}
+
+void FrmFini::Form_Load()
+{
+    ScreenMetrics::Centre(this);
+    LblScoreFinal->setText(plateau_->LblPtsJoueur->text() + QStringLiteral(" points"));
+    Foc->setFocus();
+}
+
+void FrmFini::CmdQuit_Click()
+{
+    Ferme();
+}
+
+void FrmFini::Foc_Click()
+{
+    Ferme();
+}
+
+void FrmFini::Ferme()
+{
+    Form_Unload();
+    done(QDialog::Accepted);
+}
+
+void FrmFini::closeEvent(QCloseEvent* event)
+{
+    // No close box: the box closes only through Ferme.
+    event->ignore();
+}
+
+void FrmFini::Form_Unload()
+{
+    plateau_->CmdGame->setEnabled(true);
+    plateau_->TimScore->SetInterval(200);
+}

@@ -1,0 +1,92 @@
+#include "FichierScores.h"
+
+#include "LigneScore.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+// The lines of a text, ended by CR LF, a lone CR or a lone LF; a last line may lack its end.
+QStringList Decoupe(const QString& texte)
+{
+    QStringList lignes;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lignes << texte.mid(debut, i - debut);
+        if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < texte.size())
+        lignes << texte.mid(debut);
+    return lignes;
+}
+} // namespace
+
+FichierScores::FichierScores(QString chemin) : chemin_(std::move(chemin)) {}
+
+int FichierScores::Score(const QString& ligne)
+{
+    return LigneScore::Score(ligne, 4).value_or(0);
+}
+
+FichierScores::Lecture FichierScores::Lit()
+{
+    lignes_.clear();
+    classement_.clear();
+    if (!QFileInfo::exists(chemin_))
+        return Lecture::Absent;
+    QString texte;
+    if (!TextFile::ReadText(chemin_, texte))
+        return Lecture::Illisible;
+    lignes_ = Decoupe(texte);
+    for (int i = 0; i < lignes_.size(); ++i)
+        if (Score(lignes_[i]) > 0)
+            classement_.push_back(i);
+    std::stable_sort(classement_.begin(), classement_.end(),
+                     [this](int a, int b) { return Score(lignes_[a]) > Score(lignes_[b]); });
+    return Lecture::Lu;
+}
+
+const QString& FichierScores::LigneDuRang(int rang) const
+{
+    return lignes_[classement_.at(static_cast<size_t>(rang - 1))];
+}
+
+QString FichierScores::LigneDeListe(int rang) const
+{
+    return QStringLiteral("%1  ").arg(rang, 3, 10, QLatin1Char('0')) + LigneDuRang(rang);
+}
+
+int FichierScores::RangDe(int score) const
+{
+    const int fin = std::min(NbClassees(), NbMeilleures);
+    for (int rang = 1; rang <= fin; ++rang)
+        if (Score(LigneDuRang(rang)) == score)
+            return rang;
+    return 0;
+}
+
+bool FichierScores::Coupe()
+{
+    QString texte;
+    const int fin = std::min(NbClassees(), NbMeilleures);
+    for (int rang = 1; rang <= fin; ++rang)
+        texte += LigneDuRang(rang) + QStringLiteral("\r\n");
+    return TextFile::ReplaceText(chemin_, texte);
+}
+
+bool FichierScores::CreeVide()
+{
+    return TextFile::AppendText(chemin_, QString());
+}
+
+bool FichierScores::Efface()
+{
+    return TextFile::Remove(chemin_);
+}

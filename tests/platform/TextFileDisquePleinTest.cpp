@@ -1,0 +1,227 @@
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+using Fault = TextFile::Fault;
+
+// The settings file as the program writes it (91 bytes).
+const std::string options = "Oui\r\n3\r\n120\r\nSonYes\r\nDureeYes\r\nImg plateau 2\r\nDef mots 23 "
+                            "1\r\nEncadrement 1\r\nResolutionE 0\r\n";
+const QString ligneScore = QStringLiteral("87     Partie vocar 01      13/12/26   16:40\r\n");
+
+class TextFileDisquePleinTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { TextFile::SetFaultForTests(std::nullopt); }
+
+    QString Chemin(const char* nom) const { return dossier_.filePath(QString::fromLatin1(nom)); }
+    void Ecrit(const char* nom, const std::string& octets) const
+    {
+        QFile fichier(Chemin(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(octets.data(), static_cast<qint64>(octets.size()));
+    }
+    std::string Lit(const char* nom) const
+    {
+        std::string octets;
+        TextFile::ReadBytes(Chemin(nom), octets);
+        return octets;
+    }
+    QStringList Fichiers() const { return QDir(dossier_.path()).entryList(QDir::Files); }
+
+    QTemporaryDir dossier_;
+};
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, AFullDiskLeavesTheOldFileWholeAndSaysSo)
+{
+    const QString nouvelles =
+        QString::fromLatin1(options).replace(QStringLiteral("SonYes"), QStringLiteral("SonNo"));
+    const struct
+    {
+        bool ajout;
+        long long octet;
+        bool aLaVidange;
+    } cas[] = {
+        {false, 0, false}, {false, 0, true},  {false, 40, false}, {false, 40, true},
+        {false, 88, true}, {true, 0, false},  {true, 91, true},   {true, 95, false},
+        {true, 95, true},  {true, 134, true}, {true, 134, false},
+    };
+    for (const auto& c : cas) {
+        const std::string quoi = std::string(c.ajout ? "append" : "replace") + " cut at byte " +
+                                 std::to_string(c.octet) + (c.aLaVidange ? " by the flush" : "");
+        Ecrit("Option.ret", options);
+        TextFile::SetFaultForTests(Fault{Fault::Kind::DiskFull, c.octet, c.aLaVidange});
+        const bool ecrit = c.ajout ? TextFile::AppendText(Chemin("Option.ret"), ligneScore)
+                                   : TextFile::ReplaceText(Chemin("Option.ret"), nouvelles);
+        EXPECT_FALSE(ecrit) << quoi;
+        EXPECT_EQ(Lit("Option.ret"), options) << quoi;
+        EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Option.ret")}) << quoi;
+        EXPECT_EQ(TextFile::LastFailure().number, ENOSPC) << quoi;
+        EXPECT_FALSE(TextFile::LastFailure().accessDenied) << quoi;
+    }
+    // A new file that does not fit is not left behind, cut or empty.
+    TextFile::SetFaultForTests(Fault{Fault::Kind::DiskFull, 10, true});
+    EXPECT_FALSE(TextFile::AppendText(Chemin("bestsco.ret"), ligneScore));
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Option.ret")});
+    // The fault held for one write only; one that fits is not touched by it.
+    ASSERT_TRUE(TextFile::AppendText(Chemin("Option.ret"), ligneScore));
+    TextFile::SetFaultForTests(Fault{Fault::Kind::DiskFull, 500, true});
+    ASSERT_TRUE(TextFile::AppendText(Chemin("Option.ret"), ligneScore));
+    EXPECT_EQ(Lit("Option.ret"), options + ligneScore.toStdString() + ligneScore.toStdString());
+}
+
+TEST_F(TextFileDisquePleinTest, ARefusedFileIsReportedAsReadOnlyAndKept)
+{
+    Ecrit("bestsco.ret", "120    Partie vocar 01      01/01/26   10:00\r\n");
+    const std::string avant = Lit("bestsco.ret");
+    for (int operation = 0; operation < 3; ++operation) {
+        TextFile::SetFaultForTests(Fault{Fault::Kind::AccessDenied});
+        const bool fait = operation == 0   ? TextFile::ReplaceText(Chemin("bestsco.ret"), {})
+                          : operation == 1 ? TextFile::AppendText(Chemin("bestsco.ret"), ligneScore)
+                                           : TextFile::Remove(Chemin("bestsco.ret"));
+        EXPECT_FALSE(fait) << operation;
+        EXPECT_TRUE(TextFile::LastFailure().accessDenied) << operation;
+        EXPECT_EQ(Lit("bestsco.ret"), avant) << operation;
+    }
+    EXPECT_TRUE(TextFile::Remove(Chemin("bestsco.ret")));
+    EXPECT_FALSE(QFile::exists(Chemin("bestsco.ret")));
+    EXPECT_TRUE(TextFile::Remove(Chemin("bestsco.ret"))) << "a missing file is already gone";
+    ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("d")));
+    EXPECT_FALSE(TextFile::Remove(Chemin("d")));
+    EXPECT_FALSE(TextFile::AppendText(Chemin("d"), ligneScore));
+    EXPECT_FALSE(TextFile::LastFailure().accessDenied);
+    EXPECT_TRUE(QFileInfo(Chemin("d")).isDir());
+}
+
+namespace {
+// In a folder that takes no new file, as a user other than its owner: a rewrite in place that
+// meets a full disk puts the old bytes back. Leaves the process with 0 when it did.
+void RemplaceSurPlaceSurUnDisquePlein(const QString& chemin, bool plusLong)
+{
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::_Exit(2);
+    const QString texte = plusLong ? QStringLiteral("un texte plus long que l'ancien\r\n")
+                                   : QStringLiteral("court\r\n");
+    TextFile::SetFaultForTests(Fault{Fault::Kind::DiskFull, 3, !plusLong});
+    const bool remplace = TextFile::ReplaceText(chemin, texte);
+    std::string octets;
+    TextFile::ReadBytes(chemin, octets);
+    std::fprintf(stderr, "remplace %d: %s\n", remplace, octets.c_str());
+    std::_Exit(!remplace && octets == "l'ancien texte\r\n" ? 0 : 1);
+}
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("ferme")));
+    const QString chemin = Chemin("ferme") + QStringLiteral("/Option.ret");
+    chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
+    for (const bool plusLong : {true, false}) {
+        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+        ASSERT_TRUE(TextFile::ReplaceText(chemin, QStringLiteral("l'ancien texte\r\n")));
+        chmod(QFile::encodeName(chemin).constData(), 0666);
+        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0555);
+        EXPECT_EXIT(RemplaceSurPlaceSurUnDisquePlein(chemin, plusLong),
+                    ::testing::ExitedWithCode(0), "")
+            << (plusLong ? "longer" : "shorter");
+    }
+    chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+}
+
+namespace {
+constexpr int sauteLeTest = 77;
+
+// Mounts a 16 KB tmpfs on `dossier` in a mount namespace of this process alone; false when the
+// system does not let the process do so.
+bool MonteUnPetitDisque(const char* dossier)
+{
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (uid != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", dossier, "tmpfs", 0, "size=16k") == 0;
+}
+
+// Writes blocks into a new file until the disk takes no more.
+void RemplitLeDisque(const std::string& chemin)
+{
+    const int fd = open(chemin.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string bloc(4096, 'x');
+    while (fd >= 0 && write(fd, bloc.data(), bloc.size()) > 0) {
+    }
+    close(fd);
+}
+
+std::string Octets(const std::string& chemin)
+{
+    std::string octets;
+    TextFile::ReadBytes(QString::fromStdString(chemin), octets);
+    return octets;
+}
+
+// On a real disk filled up: the settings and a score file whose last page is all but full
+// (4 bytes left). Leaves the process with 0 when both writes failed and left their files whole.
+void EcritSurUnDisquePlein(const std::string& dossier)
+{
+    if (!MonteUnPetitDisque(dossier.c_str()))
+        std::_Exit(sauteLeTest);
+    const std::string optionsRet = dossier + "/Option.ret";
+    const std::string bestsco = dossier + "/bestsco.ret";
+    const std::string scores(4092, 's');
+    std::ofstream(optionsRet, std::ios::binary) << options;
+    std::ofstream(bestsco, std::ios::binary) << scores;
+    RemplitLeDisque(dossier + "/remplissage");
+    const bool remplace = TextFile::ReplaceText(
+        QString::fromStdString(optionsRet), QString::fromLatin1(options) + QStringLiteral("\r\n"));
+    const bool ajoute = TextFile::AppendText(QString::fromStdString(bestsco), ligneScore);
+    const bool intacts = Octets(optionsRet) == options && Octets(bestsco) == scores;
+    const auto restes = QDir(QString::fromStdString(dossier)).entryList(QDir::Files).size();
+    std::fprintf(stderr, "remplace %d ajoute %d intacts %d fichiers %d\n", remplace, ajoute,
+                 intacts, static_cast<int>(restes));
+    std::_Exit(!remplace && !ajoute && intacts && restes == 3 ? 0 : 1);
+}
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, OnARealFullDiskNothingIsEmptiedOrCut)
+{
+    const std::string dossier = QFile::encodeName(dossier_.path()).toStdString();
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0)
+        EcritSurUnDisquePlein(dossier);
+    int etat = 0;
+    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat));
+    if (WEXITSTATUS(etat) == sauteLeTest)
+        GTEST_SKIP() << "no small disk may be mounted here";
+    EXPECT_EQ(WEXITSTATUS(etat), 0) << "see the child's line on stderr";
+}
