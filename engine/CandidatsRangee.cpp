@@ -11,10 +11,11 @@ void CandidatsRangee::Oublie()
     tailleTexte_ = 0;
     rack_.clear();
     marche_.Oublie();
+    ++generation_;
 }
 
-CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::string& rack,
-                                           const uint32_t* permises, int longMin)
+CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::string& rack,
+                                           const uint32_t* permises, int longMin, int lieu)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and
     // the rack; a longer shortest length only drops the shorter results. A list kept serves
@@ -23,12 +24,19 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
         Oublie();
         rack_ = rack;
     }
+    if (raccourcis_.empty())
+        raccourcis_.resize(NbLieux);
+    Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
+    if (raccourci.generation == generation_ && longMin >= raccourci.plage->longMin)
+        return Vue(*raccourci.plage);
     cle_.clear();
     MarcheMotif::AjouteCle(cle_, motif, permises);
     auto [it, nouvelle] = plages_.try_emplace(cle_);
     Plage& p = it->second;
-    if (!nouvelle && longMin >= p.longMin)
+    if (!nouvelle && longMin >= p.longMin) {
+        raccourci = {generation_, &p};
         return Vue(p);
+    }
     // A walk left half done by an exception is not kept.
     struct Garde
     {
@@ -36,8 +44,10 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
         bool fini = false;
         ~Garde()
         {
-            if (!fini)
+            if (!fini) {
                 c.plages_.erase(c.cle_);
+                ++c.generation_; // no place may lead to it
+            }
         }
     } garde{*this};
     p.premier = static_cast<uint32_t>(candidats_.size());
@@ -46,6 +56,7 @@ CandidatsRangee::Liste CandidatsRangee::De(const std::string& motif, const std::
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
+    raccourci = {generation_, &p};
     return Vue(p);
 }
 

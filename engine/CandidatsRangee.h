@@ -53,8 +53,13 @@ public:
     // The results of the word generator's pattern search for `motif` whose square i takes only
     // the letters of permises[i], in the generator's order: those of longMin letters or more,
     // and possibly shorter ones, which the caller skips.
-    Liste De(const std::string& motif, const std::string& rack, const uint32_t* permises,
-             int longMin);
+    // `lieu` (0 to NbLieux - 1) names where the pattern lies on the board searched: a pattern
+    // asked again at the same place of an unchanged board is found without its key.
+    Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
+             int lieu);
+    static constexpr int NbLieux = 2 * 15 * 15 * 16;
+    // The board searched changed: the patterns found by place are dropped.
+    void GrilleChangee() { ++generation_; }
     // True when `mot` (lower-case letters) is a word: the same answer as the word check.
     bool EstUnMot(std::string_view mot) const;
     // Drops every list kept.
@@ -78,6 +83,12 @@ private:
         int longMin = 0; // shortest length kept
     };
 
+    struct Raccourci
+    {
+        uint32_t generation = 0; // valid while equal to generation_
+        const Plage* plage = nullptr;
+    };
+
     Liste Vue(const Plage& p) const
     {
         return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
@@ -86,6 +97,8 @@ private:
     const ClsExpressions& verif_;
     MarcheMotif marche_;
     std::unordered_map<std::string, Plage> plages_;
+    std::vector<Raccourci> raccourcis_; // by place
+    uint32_t generation_ = 1;
     std::vector<Candidat> candidats_;
     std::string texte_;
     size_t tailleTexte_ = 0;

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The main word list (words of 2 to 9 letters) as a letter tree of numbered nodes.
 // Node 0 is the root, whose link for letter L (A = 1 ... Z = 26) is node L; node 27 is never
 // used; new nodes are numbered from 28 in the order insertion needs them. A word c1..cn is in
@@ -49,15 +53,31 @@ public:
         assert(NoeudValide(numNoeud));
         const Noeud& liens = noeuds_[numNoeud];
         uint32_t m = 0;
-        for (int l = 1; l <= 26; ++l)
-            m |= static_cast<uint32_t>(liens[l] != 0) << l;
-        return m;
+        int l = 0;
+#if defined(__SSE2__)
+        // Four links at a time: the bits of the links equal to 0, inverted.
+        const __m128i zero = _mm_setzero_si128();
+        for (; l + 4 <= 27; l += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(liens.data() + l));
+            const int nuls = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)));
+            m |= static_cast<uint32_t>(~nuls & 0xF) << l;
+        }
+#endif
+        for (; l <= 26; ++l)
+            m |= liens[l] != 0 ? uint32_t{1} << l : 0u;
+        return m & ~1u;
     }
 
     // Highest node number in use.
-    int32_t NbNoeuds() const { return nbNoeuds_; }
+    int32_t NbNoeuds() const
+    {
+        return nbNoeuds_;
+    }
     // Why the last DictionaryOrg refused its list (French, for the user); empty otherwise.
-    const std::string& ErreurListe() const { return erreur_; }
+    const std::string& ErreurListe() const
+    {
+        return erreur_;
+    }
 
 private:
     using Noeud = std::array<int32_t, 27>;

@@ -129,8 +129,9 @@ private:
     void SubProfilLigne(int x, int y, int NbJetons, int Decal, Marques& marques) const;
     struct Rangee;
     void GenereRangee(int x, int r, const std::string& Rack, int Tourne, bool memeRangee);
-    bool MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const;
-    void EssaieCandidats(const Rangee& g, int s, const std::string& motif, int longMin,
+    bool MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,
+                     int& longMin) const;
+    void EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
                          const std::string& Rack, int Tourne);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
     uint32_t LettresCroisees(int c, int r);
@@ -177,6 +178,6 @@ private:
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
-    std::string motRangee_; // the row word being tested
+    std::string motRangee_; // the row word with its joker note, for the board's own scoring
     std::string motJoue_;
 };

@@ -170,12 +170,14 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->grille = Grille;
         etat_->croiseesConnues.fill(0);
         etat_->scoresPrets.fill(false);
+        candidats_.GrilleChangee();
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
         const std::string& m = marques[c];
         g.occupee[c] = m == "F";
-        const bool croise = m.find('H') != std::string::npos || m.find('B') != std::string::npos;
+        // "H", "B" or "HB": a letter above or below.
+        const bool croise = !m.empty() && (m[0] == 'H' || m[0] == 'B');
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
@@ -184,15 +186,17 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->scoresPrets[r] = true;
     }
 
-    std::string motif;
+    std::array<char, 15> motif;
+    int longueur = 0;
     for (int s = g.D; s <= x;) {
         int longMin = 0;
         Host().ProcessEvents();
-        if (!MotifDepuis(g, s, motif, longMin)) {
+        if (!MotifDepuis(g, s, motif, longueur, longMin)) {
             ++s;
             continue;
         }
-        EssaieCandidats(g, s, motif, longMin, Rack, Tourne);
+        EssaieCandidats(g, s, std::string_view(motif.data(), static_cast<size_t>(longueur)),
+                        longMin, Rack, Tourne);
         // The next start is never directly after a letter.
         int c = s;
         while (c <= x && g.occupee[c])
@@ -201,12 +205,12 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     }
 }
 
-bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& longMin) const
+bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,
+                             int& longMin) const
 {
     // The letters and free squares from s on, up to the rack's last tile, then the letters
     // lying directly after that tile: a word using every tile may end on them.
-    char carres[15];
-    int n = 0;
+    n = 0;
     int etoiles = 0;
     int c = s;
     for (; c <= g.E && etoiles < g.R; ++c) {
@@ -219,7 +223,6 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
     }
     for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
         carres[n++] = Grille[c][g.r];
-    motif.assign(carres, static_cast<size_t>(n));
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
@@ -235,27 +238,33 @@ bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::string& motif, int& lo
     return true;
 }
 
-void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& motif, int longMin,
+void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
                                  const std::string& Rack, int Tourne)
 {
     EngineHost& host = Host();
     // The place of the moves, written once the first one is found.
     std::string place;
     std::string placeDuCoup;
-    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin);
-    std::string& Mot2 = motRangee_;
+    // On one board, the row, start column and length fix the pattern and its letters allowed.
+    const int lieu =
+        (((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s) * 16 + static_cast<int>(motif.size());
+    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin, lieu);
     for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
         if (longueur < longMin)
             continue;
         host.ProcessEvents();
-        // The row word: the candidate and the letters lying directly after it. The cross words
-        // were settled by the letters each square allows.
-        Mot2.assign(liste.Mot(candidat));
+        // The row word: the candidate and the letters lying directly after it (at most the 15
+        // squares of the row). The cross words were settled by the letters each square allows.
+        char rangee[15];
+        const std::string_view mot = liste.Mot(candidat);
+        std::copy(mot.begin(), mot.end(), rangee);
+        int n = longueur;
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
-            Mot2 += Minuscule(Grille[c][g.r]);
+            rangee[n++] = Minuscule(Grille[c][g.r]);
+        const std::string_view Mot2(rangee, static_cast<size_t>(n));
         // A candidate without letters after it is a word of the tree already.
-        if (static_cast<int>(Mot2.size()) > longueur && !candidats_.EstUnMot(Mot2))
+        if (n > longueur && !candidats_.EstUnMot(Mot2))
             continue;
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
@@ -270,12 +279,14 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, const std::string& moti
             w.Place(placeDuCoup);
             continue;
         }
+        std::string& note = motRangee_;
+        note.assign(Mot2);
         if (!jokers.empty()) {
-            Mot2 += " (";
-            Mot2 += jokers;
-            Mot2 += ')';
+            note += " (";
+            note += jokers;
+            note += ')';
         }
-        StockeCoup(SubScoreH(Mot2, place, Tourne), Tourne);
+        StockeCoup(SubScoreH(note, place, Tourne), Tourne);
     }
 }
 

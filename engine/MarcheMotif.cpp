@@ -38,10 +38,15 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
             throw std::out_of_range("pattern: character outside A-Z and *");
         motif_[i] = c;
     }
-    tuiles_ = 0;
-    for (char c : ClsExpressions::RackEnOrdre(rack))
-        rack_[tuiles_++] = c == '?' ? 0 : c - '@';
-    toutesTuiles_ = static_cast<uint32_t>((uint64_t{1} << tuiles_) - 1u);
+    // The tiles in walking order, kept while the rack is the same.
+    if (rack != rackTuiles_) {
+        const std::string ordre = ClsExpressions::RackEnOrdre(rack); // may throw: nothing changed
+        tuiles_ = 0;
+        for (char c : ordre)
+            rack_[tuiles_++] = c == '?' ? 0 : c - '@';
+        toutesTuiles_ = static_cast<uint32_t>((uint64_t{1} << tuiles_) - 1u);
+        rackTuiles_ = rack;
+    }
     utilises_ = 0;
     restants_ = tuiles_;
     nbJokers_ = 0;

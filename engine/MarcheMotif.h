@@ -104,6 +104,7 @@ private:
     char motif_[Largeur] = {}; // letter of a fixed square, '*' for a free one
     int rack_[32] = {};        // letter of each tile (A = 1), 0 for a joker; jokers last
     int tuiles_ = 0;
+    std::string rackTuiles_;    // the rack rack_ holds
     uint32_t toutesTuiles_ = 0; // bit i for tile i
     uint32_t utilises_ = 0;     // tiles laid, bit i for tile i
     int restants_ = 0;

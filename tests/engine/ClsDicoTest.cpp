@@ -61,6 +61,23 @@ TEST_F(ClsDicoTest, NodesAreNumberedFrom28InOrderOfNeed)
     EXPECT_TRUE(dico.IsWordInNode(31, 3));  // ABC
 }
 
+TEST_F(ClsDicoTest, LetterMasksAgreeWithTheLinksOfEveryNode)
+{
+    // Children on letters at the ends of every group of links: A, D, E, H, X, Y, Z...
+    ASSERT_TRUE(dico.DictionaryOrg(
+        TexteListe({"AA", "ADZ", "AEY", "AHX", "ZAD", "ZYXA", "BXE", "QUE", "HZ", "YH"})));
+    for (int32_t n = 0; n <= dico.NbNoeuds(); ++n) {
+        uint32_t fils = 0;
+        uint32_t fins = 0;
+        for (int l = 1; l <= 26; ++l) {
+            fils |= static_cast<uint32_t>(dico.FindNode(n, l) != 0) << l;
+            fins |= static_cast<uint32_t>(dico.IsWordInNode(n, l)) << l;
+        }
+        EXPECT_EQ(dico.FilsDuNoeud(n), fils) << "node " << n;
+        EXPECT_EQ(dico.FinsDuNoeud(n), fins) << "node " << n;
+    }
+}
+
 TEST_F(ClsDicoTest, WordsAndTheirPrefixesCoexist)
 {
     ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"LE", "LES", "LESTE", "CHATS"})));

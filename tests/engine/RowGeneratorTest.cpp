@@ -89,6 +89,18 @@ TEST_F(RowGeneratorTest, CrossWordsDecideWhichCandidatesAreKept)
     EXPECT_EQ(Coups(), (std::vector<std::string>{"oe G7 7", "eo G8 13"}));
 }
 
+TEST_F(RowGeneratorTest, ALetterLaidBetweenTwoCallsChangesWhatTheSamePatternAllows)
+{
+    Prepare({"CHAT", "OE", "EO", "EC", "OH"});
+    sonde->Dessus("H8", "oe");
+    EXPECT_EQ(Coups(), (std::vector<std::string>{"oe G7 7", "eo G8 13"}));
+    // A z above G7: the pattern from G7 has the same squares, but no cross word zX is a word.
+    Pose(6, 5, "z");
+    sonde->VideListe();
+    sonde->Dessus("H8", "oe");
+    EXPECT_EQ(Coups(), (std::vector<std::string>{"eo G8 13"}));
+}
+
 TEST_F(RowGeneratorTest, AWordEndingBeforeBoardLettersIsScoredWithThem)
 {
     Prepare({"CHAT", "ABC", "ABCCHAT"});

@@ -155,6 +155,24 @@ TEST_F(FrmBoiteITest, PageTenTakesTwoClicksToClose)
     EXPECT_EQ(pages_.size(), 2u);
 }
 
+TEST_F(FrmBoiteITest, APageOverTheDisabledGameWindowStillTakesTheUsersClick)
+{
+    // A validation disables the game window before it shows page 5: the box must not inherit
+    // that state, or nobody could close it.
+    FrmPlateau jeu;
+    OptMessages = QStringLiteral("Oui");
+    Affiche(jeu);
+    jeu.setEnabled(false);
+    bool fermee = false;
+    Montre(5, &jeu, [&](FrmBoiteI& boite) {
+        EXPECT_TRUE(boite.isEnabled());
+        EXPECT_TRUE(boite.CmdQ->isEnabled());
+        QTest::mouseClick(boite.CmdQ, Qt::LeftButton);
+        fermee = !boite.isVisible();
+    });
+    EXPECT_TRUE(fermee);
+}
+
 TEST_F(FrmBoiteITest, TickingTheBoxTurnsHelpOffForTheNextPages)
 {
     for (int page : {3, 4, 5}) {
