@@ -61,8 +61,11 @@ private:
     void CaptureInformation(QDialog* jetons);
 
     Programme& programme_;
-    std::mt19937 hasard_{1}; // the bag: which unseen tiles come to the rack
-    QString reglette_;       // tile k holds reglette_[k] ("?" a joker)
+    // The bag: which unseen tiles come to the rack. With the program's word lists this seed
+    // gives a game that puts every tile on the board in 27 moves; lists that leave some rack
+    // without a move ("Pas de solution possible.") need another seed.
+    std::mt19937 hasard_{1};
+    QString reglette_; // tile k holds reglette_[k] ("?" a joker)
     std::array<bool, 7> posee_{};
     std::array<QChar, 225> plateau_{}; // validated tiles, row by row
     QString mot_;                      // the suggestion
