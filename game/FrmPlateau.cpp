@@ -146,6 +146,14 @@ void FrmPlateau::closeEvent(QCloseEvent* event)
 
 void FrmPlateau::CmdGame_Click()
 {
+    // A click right after the final-score box closes comes before the recording of the score:
+    // the recording runs now, since unloading stops its timer. When it opens the best-games
+    // list, the window stays until the list is closed.
+    if (TimScore->Interval() > 0) {
+        TimScore_Timer();
+        if (!isEnabled())
+            return;
+    }
     VersOptions = -1;
     Unload();
 }

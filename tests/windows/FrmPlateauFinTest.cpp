@@ -253,6 +253,42 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     Fenetres::SetChargeurFrmBest({});
 }
 
+TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
+{
+    // Yes: the score is written and the list opens over the window, which stays loaded.
+    // No: nothing is written and the window goes on to the new-game window.
+    for (const int reponse : {6, 7}) {
+        messages_.clear();
+        chargementsBest_ = 0;
+        chargementsFrmPartie_ = 0;
+        QFile::remove(CheminProg + QStringLiteral("bestsco.ret"));
+        PartieEnCours(12);
+        reponse_ = reponse;
+        DerniereValidation();
+        QuandUneFenetreModaleSOuvre(
+            [](QWidget* modale) { QTest::keyClick(modale->focusWidget(), Qt::Key_Return); });
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return fenetre_.CmdGame->isEnabledTo(&fenetre_); }, 5000));
+        ASSERT_EQ(fenetre_.TimScore->Interval(), 200) << "the recording is still to come";
+        QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
+        EXPECT_EQ(fenetre_.TimScore->Interval(), 0);
+        ASSERT_EQ(messages_.size(), 1u) << reponse;
+        EXPECT_EQ(messages_[0].text, QuestionInscription(QStringLiteral("287")));
+        if (reponse == 6) {
+            EXPECT_EQ(Octets().substr(0, 28), "287    Partie vocar 01      ");
+            EXPECT_EQ(chargementsBest_, 1);
+            EXPECT_EQ(chargementsFrmPartie_, 0) << "the window stays while the list is open";
+        } else {
+            EXPECT_FALSE(QFile::exists(CheminProg + QStringLiteral("bestsco.ret")));
+            EXPECT_EQ(chargementsBest_, 0);
+            EXPECT_EQ(chargementsFrmPartie_, 1);
+        }
+        QTest::qWait(300);
+        EXPECT_EQ(messages_.size(), 1u) << "the score is offered once";
+        fenetre_.setEnabled(true);
+    }
+}
+
 TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
 {
     const auto lignes = [](int nombre, const QString& score) {
