@@ -212,6 +212,11 @@ void FrmPlateau::ConstruitDefinition()
     LblDef = Etiquette(PicDef, QStringLiteral("Définition:"), Twips::Rect(30, 20, 3705, 195));
     SetBackColor(LblDef, QColor(128, 128, 128));
     SetForeColor(LblDef, QColor(64, 64, 64));
+    // Dark grey on mid grey: smoothed edges blend the thin strokes into the ground and the title
+    // fades; drawn without smoothing, every stroke keeps the dark grey.
+    QFont nette = LblDef->font();
+    nette.setStyleStrategy(QFont::NoAntialias);
+    LblDef->setFont(nette);
     LblShowDef = Etiquette(PicDef, QString(), Twips::Rect(30, 50, 3705, 405));
     LblShowDef->setWordWrap(true);
     SetForeColor(LblShowDef, QColor(128, 0, 0));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,4 +217,22 @@ TEST_F(FrmPlateauControleTest, DefinitionsSwitchedOffStayOff)
     QTest::mouseRelease(fenetre_.CmdCtrl, Qt::LeftButton);
     EXPECT_EQ(fenetre_.LblA1->text(), QStringLiteral("Le mot AA existe."));
     EXPECT_TRUE(fenetre_.PicDef->isHidden()) << "no panel with the option off";
+}
+
+TEST_F(FrmPlateauControleTest, TheDefinitionTitleStandsOutOfItsGreyGround)
+{
+    // Drawn as it is seen: many of the title's pixels reach its dark grey, not only a shade of
+    // the mid-grey ground.
+    fenetre_.PicDef->show();
+    fenetre_.LblDef->show();
+    const QImage image = fenetre_.LblDef->grab().toImage();
+    int fonces = 0, traces = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int gris = qGray(image.pixel(x, y));
+            traces += gris < 120 ? 1 : 0;
+            fonces += gris <= 80 ? 1 : 0;
+        }
+    ASSERT_GT(traces, 0) << "the title is drawn";
+    EXPECT_GE(fonces * 2, traces) << fonces << " of " << traces;
 }
