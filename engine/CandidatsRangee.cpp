@@ -6,7 +6,9 @@
 
 void CandidatsRangee::Oublie()
 {
-    plages_.clear();
+    if (plages_.size() > PlagesGardees)
+        plages_.clear();
+    ++tour_;
     candidats_.clear();
     tailleTexte_ = 0;
     rack_.clear();
@@ -33,7 +35,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     MarcheMotif::AjouteCle(cle_, motif, permises);
     auto [it, nouvelle] = plages_.try_emplace(cle_);
     Plage& p = it->second;
-    if (!nouvelle && longMin >= p.longMin) {
+    if (!nouvelle && p.tour == tour_ && longMin >= p.longMin) {
         raccourci = {generation_, &p};
         return Vue(p);
     }
@@ -50,6 +52,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
             }
         }
     } garde{*this};
+    p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
     Remplissage remplissage(*this);

@@ -78,6 +78,7 @@ private:
     };
     struct Plage
     {
+        uint32_t tour = 0; // found for the rack of tour_ when equal to it
         uint32_t premier = 0;
         uint32_t fin = 0;
         int longMin = 0; // shortest length kept
@@ -96,7 +97,11 @@ private:
 
     const ClsExpressions& verif_;
     MarcheMotif marche_;
+    // Patterns outlive their rack (as stale entries, so that a rack asking them again does
+    // not allocate their keys) up to this many.
+    static constexpr size_t PlagesGardees = 16384;
     std::unordered_map<std::string, Plage> plages_;
+    uint32_t tour_ = 1;
     std::vector<Raccourci> raccourcis_; // by place
     uint32_t generation_ = 1;
     std::vector<Candidat> candidats_;

@@ -71,6 +71,7 @@ private:
     // The walk over the k free squares that open a pattern.
     struct Ouverture
     {
+        uint32_t tour = 0; // walked for the rack of tour_ when equal to it
         int k = 0;
         std::vector<Trouve> trouves;
         std::vector<Frontiere> frontieres;
@@ -113,7 +114,10 @@ private:
     int nbJokers_ = 0;
     char candidat_[Largeur] = {};
 
+    // Openings outlive their rack (their lists keep their room) up to this many.
+    static constexpr size_t OuverturesGardees = 4096;
     std::unordered_map<std::string, Ouverture> ouvertures_;
+    uint32_t tour_ = 1;
     std::string rackOuvertures_;
     std::string texte_; // the letters of the openings' results
     std::string cle_;

@@ -11,7 +11,11 @@
 
 void MarcheMotif::Oublie()
 {
-    ouvertures_.clear();
+    // The openings stay with their room, marked stale, so that the next rack asking the same
+    // opening walks it without allocating.
+    if (ouvertures_.size() > OuverturesGardees)
+        ouvertures_.clear();
+    ++tour_;
     rackOuvertures_.clear();
     texte_.clear();
 }
@@ -64,7 +68,7 @@ const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
     AjouteCle(cle_, std::string_view(motif_, static_cast<size_t>(k)), permises_);
     auto [it, nouvelle] = ouvertures_.try_emplace(cle_);
     Ouverture& o = it->second;
-    if (!nouvelle)
+    if (!nouvelle && o.tour == tour_)
         return o;
     // A walk left half done by an exception is not kept.
     struct Garde
@@ -78,7 +82,10 @@ const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
                 m.ouvertures_.erase(cle);
         }
     } garde{*this, cle_};
+    o.tour = tour_;
     o.k = k;
+    o.trouves.clear();
+    o.frontieres.clear();
     if (k == 1) {
         // From the empty word at the root.
         Ouverture racine;

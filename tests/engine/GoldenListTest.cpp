@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,39 +52,57 @@ std::string PremiereDifference(const std::string& a, const std::string& b)
 
 class GoldenListTest : public RemiseAZeroMoteur
 {
+protected:
+    // Searches every committed position, each on a board of its own or all on one board laid
+    // again from position to position (as a game searches turn after turn), and compares the
+    // moves with the reference.
+    void CompareAvecLaReference(bool unSeulPlateau)
+    {
+        RecordingHost host;
+        ASSERT_TRUE(ChargeListesReelles());
+        std::string positions, reference;
+        ASSERT_TRUE(LitFichier(Source + "/bench/positions200.txt", positions));
+        ASSERT_TRUE(LitFichier(Source + "/tests/engine/data/positions200-all.txt", reference));
+        const std::vector<std::string> blocs = BlocsDeReference(reference);
+        ASSERT_EQ(blocs.size(), 200u);
+
+        SemeHasard(1);
+        std::istringstream entree(positions);
+        PositionBench p;
+        std::string erreur;
+        size_t i = 0;
+        int differentes = 0;
+        auto partage = std::make_unique<ClsPlateau>();
+        while (LitPosition(entree, p, erreur) && i < blocs.size()) {
+            std::unique_ptr<ClsPlateau> propre;
+            if (!unSeulPlateau)
+                propre = std::make_unique<ClsPlateau>();
+            ClsPlateau& plateau = unSeulPlateau ? *partage : *propre;
+            p.Pose(plateau);
+            NbSensCoup = 0;
+            const int32_t n = plateau.TrouveSolution(p.rack);
+            const std::string obtenu = "# position " + std::to_string(i + 1) + ": " +
+                                       std::to_string(n) + " moves\n" + TexteDesCoups(plateau, n);
+            const std::string ecart = PremiereDifference(obtenu, blocs[i]);
+            if (!ecart.empty() && ++differentes <= 5)
+                ADD_FAILURE() << "position " << i + 1 << " (rack " << p.rack << "): " << ecart;
+            ++i;
+        }
+        EXPECT_TRUE(erreur.empty()) << erreur;
+        EXPECT_EQ(i, blocs.size());
+        EXPECT_EQ(differentes, 0);
+    }
 };
 
 TEST_F(GoldenListTest, EveryPositionGivesTheReferenceMovesInOrder)
 {
-    RecordingHost host;
-    ASSERT_TRUE(ChargeListesReelles());
-    std::string positions, reference;
-    ASSERT_TRUE(LitFichier(Source + "/bench/positions200.txt", positions));
-    ASSERT_TRUE(LitFichier(Source + "/tests/engine/data/positions200-all.txt", reference));
-    const std::vector<std::string> blocs = BlocsDeReference(reference);
-    ASSERT_EQ(blocs.size(), 200u);
+    CompareAvecLaReference(false);
+}
 
-    SemeHasard(1);
-    std::istringstream entree(positions);
-    PositionBench p;
-    std::string erreur;
-    size_t i = 0;
-    int differentes = 0;
-    while (LitPosition(entree, p, erreur) && i < blocs.size()) {
-        ClsPlateau plateau;
-        p.Pose(plateau);
-        NbSensCoup = 0;
-        const int32_t n = plateau.TrouveSolution(p.rack);
-        const std::string obtenu = "# position " + std::to_string(i + 1) + ": " +
-                                   std::to_string(n) + " moves\n" + TexteDesCoups(plateau, n);
-        const std::string ecart = PremiereDifference(obtenu, blocs[i]);
-        if (!ecart.empty() && ++differentes <= 5)
-            ADD_FAILURE() << "position " << i + 1 << " (rack " << p.rack << "): " << ecart;
-        ++i;
-    }
-    EXPECT_TRUE(erreur.empty()) << erreur;
-    EXPECT_EQ(i, blocs.size());
-    EXPECT_EQ(differentes, 0);
+// What one search keeps for the next (walks and patterns of another rack) must not leak into it.
+TEST_F(GoldenListTest, OneBoardSearchingPositionAfterPositionGivesTheSameMoves)
+{
+    CompareAvecLaReference(true);
 }
 
 } // namespace
