@@ -43,18 +43,6 @@ protected:
     }
 };
 
-// Three words on the board: a search of two jokers takes a while.
-void TroisMots(ClsPlateau& p)
-{
-    const std::string maison = "maison", oiseau = "oiseau", rateau = "rateau";
-    for (int i = 0; i < 6; ++i) {
-        p.SubCase(3 + i, 7, std::string(1, maison[static_cast<size_t>(i)]));
-        p.SubCase(7, 7 + i, std::string(1, oiseau[static_cast<size_t>(i)]));
-        p.SubCase(2 + i, 12, std::string(1, rateau[static_cast<size_t>(i)]));
-    }
-    p.SubWordFirst(false);
-}
-
 std::string TexteDuPlateau(const ClsPlateau& p)
 {
     std::string texte;

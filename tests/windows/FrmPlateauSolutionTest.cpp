@@ -121,16 +121,7 @@ TEST_F(FrmPlateauSolutionTest, ShowsTheBestMoveOfTheRackInTheBoxThenInTheSummary
 TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDisabled)
 {
     // Three words and two jokers: the search takes long enough to be watched.
-    auto prepare = [](ClsPlateau& p) {
-        const std::string maison = "maison", oiseau = "oiseau", rateau = "rateau";
-        for (int i = 0; i < 6; ++i) {
-            p.SubCase(3 + i, 7, std::string(1, maison[static_cast<size_t>(i)]));
-            p.SubCase(7, 7 + i, std::string(1, oiseau[static_cast<size_t>(i)]));
-            p.SubCase(2 + i, 12, std::string(1, rateau[static_cast<size_t>(i)]));
-        }
-        p.SubWordFirst(false);
-    };
-    prepare(*fenetre_.MonPlateau);
+    TroisMots(*fenetre_.MonPlateau);
     fenetre_.NumTour = 2;
     PoseTirage(fenetre_, QStringLiteral("rest??e"));
     fenetre_.PicDef->show();
@@ -151,7 +142,7 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
     EXPECT_EQ(actif, 0);
     EXPECT_FALSE(fenetre_.PicDef->isVisible());
     EXPECT_EQ(vue.ouvertures, 1);
-    const Attendu attendu = RechercheDeReference("rest??e", 1, prepare);
+    const Attendu attendu = RechercheDeReference("rest??e", 1, TroisMots);
     EXPECT_EQ(fenetre_.NbCoupsTrouves, attendu.nbCoups);
     EXPECT_EQ(vue.mot, Majuscules(attendu.mot));
     EXPECT_EQ(vue.points, QString::number(attendu.points));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ClsPlateau.h"
 #include "FrmPlateau.h"
 #include "PictureBox.h"
 
 #include <QString>
+
+#include <string>
 
 // Puts tiles on the rack as the rack entry leaves them: tile picture k takes the k-th tag (a
 // lower-case letter, "?" for a joker, an upper-case letter for a joker given that letter) with
@@ -30,4 +33,17 @@ inline void PoseTirage(FrmPlateau& fenetre, const QString& tags)
         jeton->show();
     }
     fenetre.PicWait->show();
+}
+
+// Three words on the board (MAISON, OISEAU, RATEAU), no longer a first move: a search of two
+// jokers on it takes long enough to be watched.
+inline void TroisMots(ClsPlateau& p)
+{
+    const std::string maison = "maison", oiseau = "oiseau", rateau = "rateau";
+    for (int i = 0; i < 6; ++i) {
+        p.SubCase(3 + i, 7, std::string(1, maison[static_cast<size_t>(i)]));
+        p.SubCase(7, 7 + i, std::string(1, oiseau[static_cast<size_t>(i)]));
+        p.SubCase(2 + i, 12, std::string(1, rateau[static_cast<size_t>(i)]));
+    }
+    p.SubWordFirst(false);
 }
