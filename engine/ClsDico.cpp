@@ -43,6 +43,8 @@ bool ClsDico::DictionaryOrg(std::string_view listeMots)
             host.LoadingProgress(texte);
         }
         const std::string_view mot = mots[i];
+        NoteProfondeur(fin_[0], mot.size());
+        fin_[0].suites |= 1u << (mot[0] - 64);
         SubInsereMot(mot[0] - 64, mot.substr(1));
     }
     host.ProcessEvents();
@@ -57,10 +59,18 @@ void ClsDico::Vide()
     erreur_.clear();
 }
 
+void ClsDico::NoteProfondeur(Drapeaux& d, size_t niveaux)
+{
+    const uint32_t profondeur = static_cast<uint32_t>(niveaux) << DecalageProfondeur;
+    if ((d.suites & ~MasqueLettres) < profondeur)
+        d.suites = (d.suites & MasqueLettres) | profondeur;
+}
+
 void ClsDico::SubInsereMot(int32_t numNoeud, std::string_view reste)
 {
     // One node per letter, the last letter's node created childless and the end flag set on the
-    // node before it.
+    // node before it. Every node on the way notes how deep the word goes below it, and the link
+    // to a node that has a child or ends a word is marked as leading on.
     for (;;) {
         const int l = reste[0] - 64;
         int32_t c = noeuds_[numNoeud][l];
@@ -68,11 +78,14 @@ void ClsDico::SubInsereMot(int32_t numNoeud, std::string_view reste)
             c = ++nbNoeuds_;
             noeuds_[numNoeud][l] = c;
         }
+        Drapeaux& d = fin_[numNoeud];
+        NoteProfondeur(d, reste.size());
         reste.remove_prefix(1);
         if (reste.empty()) {
-            fin_[numNoeud] |= 1u << l;
+            d.fins |= 1u << l;
             return;
         }
+        d.suites |= 1u << l;
         numNoeud = c;
     }
 }

@@ -39,13 +39,26 @@ public:
     bool IsWordInNode(int32_t numNoeud, int l) const
     {
         assert(NoeudValide(numNoeud) && l >= 0 && l <= 26);
-        return (fin_[numNoeud] >> l) & 1u;
+        return (fin_[numNoeud].fins >> l) & 1u;
     }
     // The end flags of numNoeud: bit l set when IsWordInNode(numNoeud, l).
     uint32_t FinsDuNoeud(int32_t numNoeud) const
     {
         assert(NoeudValide(numNoeud));
-        return fin_[numNoeud];
+        return fin_[numNoeud].fins;
+    }
+    // The letters whose child below numNoeud leads somewhere: it ends a word or has a child.
+    // A word's last letter has a node of its own that may lead nowhere; FilsDuNoeud counts it.
+    uint32_t SuitesDuNoeud(int32_t numNoeud) const
+    {
+        assert(NoeudValide(numNoeud));
+        return fin_[numNoeud].suites & MasqueLettres;
+    }
+    // How many levels of nodes lie below numNoeud at most (0 for a node without children).
+    int ProfondeurSous(int32_t numNoeud) const
+    {
+        assert(NoeudValide(numNoeud));
+        return static_cast<int>(fin_[numNoeud].suites >> DecalageProfondeur);
     }
     // The letters that have a child below numNoeud: bit l set when FindNode(numNoeud, l) != 0.
     uint32_t FilsDuNoeud(int32_t numNoeud) const
@@ -81,6 +94,15 @@ public:
 
 private:
     using Noeud = std::array<int32_t, 27>;
+    // What a node's links lead to, read without its row of links: the end flags, and the
+    // letters that lead on with, in the top bits, the depth of nodes below it.
+    struct Drapeaux
+    {
+        uint32_t fins;
+        uint32_t suites;
+    };
+    static constexpr uint32_t MasqueLettres = 0x7FFFFFEu;
+    static constexpr int DecalageProfondeur = 28;
 
     bool NoeudValide(int32_t numNoeud) const
     {
@@ -89,9 +111,10 @@ private:
 
     void Vide();
     void SubInsereMot(int32_t numNoeud, std::string_view reste);
+    static void NoteProfondeur(Drapeaux& d, size_t niveaux);
 
     ZeroedTable<Noeud> noeuds_; // child links, by node number
-    ZeroedTable<uint32_t> fin_; // end flags, bit L for letter L
+    ZeroedTable<Drapeaux> fin_; // end flags and letters leading on, bit L for letter L
     int32_t nbNoeuds_ = 0;
     std::string erreur_;
 };

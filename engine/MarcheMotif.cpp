@@ -38,6 +38,10 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
             throw std::out_of_range("pattern: character outside A-Z and *");
         motif_[i] = c;
     }
+    derniereEtoile_ = -1;
+    for (int i = 0; i < longueur_; ++i)
+        if (motif_[i] == '*')
+            derniereEtoile_ = i;
     // The tiles in walking order, kept while the rack is the same.
     if (rack != rackTuiles_) {
         const std::string ordre = ClsExpressions::RackEnOrdre(rack); // may throw: nothing changed
@@ -55,29 +59,44 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
 uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
 {
     // The letters that, laid on the free square p + 1 below `noeud`, end a word or lead on, among
-    // those the square allows: any other letter would store nothing and walk nothing.
+    // those the square allows: any other letter would store nothing and walk nothing. A letter
+    // whose node leads nowhere may still close a longer word on the pattern's last fixed letters
+    // when it is the last tile.
     uint32_t m = dico_->FinsDuNoeud(noeud);
     if (p + 1 < longueur_)
-        m |= dico_->FilsDuNoeud(noeud);
+        m |= restants_ == 1 && FermeApres(p + 1) ? dico_->FilsDuNoeud(noeud)
+                                                 : dico_->SuitesDuNoeud(noeud);
     return m & permises_[p];
+}
+
+bool MarcheMotif::Descend(int32_t fils, int p) const
+{
+    // With every tile down, only the fixed letters closing the pattern can still end a word.
+    if (restants_ == 0)
+        return FermeApres(p);
+    const int profondeur = dico_->ProfondeurSous(fils);
+    return profondeur > 0 && p + profondeur >= longMin_;
 }
 
 void MarcheMotif::Motif(int32_t noeud, int p)
 {
     // Invariant: p = letters of the word = squares covered. Fixed letters walked in this call
     // move `noeud` and p for the tiles tried after them, and are taken back at its end.
+
     const int p0 = p;
     uint32_t essayees = 0;
     // The tiles still free, in rack order. A tile laid below is free again on return.
     const uint32_t libres = ~utilises_ & toutesTuiles_;
+    // The letters square p takes below `noeud`, read again when the fixed letters walked move
+    // either.
+    uint32_t utiles = 0;
+    int32_t noeudUtiles = -1;
+    int pUtiles = -1;
     for (uint32_t reste = libres; reste; reste &= reste - 1) {
         const int position = std::countr_zero(reste);
         const int x = rack_[position];
         if (x == 0) {
             Host().ProcessEvents();
-            uint32_t utiles = 0;
-            int32_t noeudUtiles = -1;
-            int pUtiles = -1;
             for (int l = 1; l <= 26 && p < longueur_; ++l) {
                 if (motif_[p] == '*') {
                     if (noeud != noeudUtiles || p != pUtiles) {
@@ -103,10 +122,12 @@ void MarcheMotif::Motif(int32_t noeud, int p)
         if ((essayees & Bit(x)) || p >= longueur_)
             continue;
         if (motif_[p] == '*') {
-            if (!(permises_[p] & Bit(x)))
-                continue;
-            if (!dico_->IsWordInNode(noeud, x) &&
-                !(p + 1 < longueur_ && dico_->FindNode(noeud, x) != 0))
+            if (noeud != noeudUtiles || p != pUtiles) {
+                utiles = Utiles(noeud, p);
+                noeudUtiles = noeud;
+                pUtiles = p;
+            }
+            if (!(utiles & Bit(x)))
                 continue;
         }
         PoseLettre(position, x, false, essayees, noeud, p);
@@ -139,7 +160,7 @@ void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& ess
         Stocke(p);
     if (p < longueur_) {
         const int32_t fils = dico_->FindNode(noeud, lettre);
-        if (fils != 0)
+        if (fils != 0 && Descend(fils, p))
             Motif(fils, p);
     }
     utilises_ &= ~(1u << position);

@@ -95,6 +95,11 @@ private:
     void FinDeMotif(int p);
     void Stocke(int longueur);
     uint32_t Utiles(int32_t noeud, int p) const;
+    // True when the walk on from node `fils`, p squares covered, may still report a word.
+    bool Descend(int32_t fils, int p) const;
+    // True when the squares from q on are the fixed letters closing the pattern and a word
+    // ending before them is long enough to be reported.
+    bool FermeApres(int q) const { return q < longueur_ && q > derniereEtoile_ && q >= longMin_; }
 
     const ClsExpressions& verif_;
     const ClsDico* dico_ = nullptr;
@@ -103,6 +108,7 @@ private:
     int longMin_ = 0;
     int longueur_ = 0;         // squares of the pattern
     char motif_[Largeur] = {}; // letter of a fixed square, '*' for a free one
+    int derniereEtoile_ = -1;  // the pattern's last free square
     int rack_[32] = {};        // letter of each tile (A = 1), 0 for a joker; jokers last
     int tuiles_ = 0;
     std::string rackTuiles_;    // the rack rack_ holds

@@ -115,17 +115,16 @@ void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
     for (const Frontiere& f : base.frontieres) {
         for (; r < f.avant; ++r)
             o.trouves.push_back(base.trouves[r]);
-        const uint32_t fins = dico_->FinsDuNoeud(f.noeud);
+        // A square always follows an opening: a letter is worth laying when it ends a word or
+        // leads on; with the last tile, a node leading nowhere may still close a longer word on
+        // fixed letters that close the pattern.
+        const uint32_t suites =
+            f.restants == 1 ? dico_->FilsDuNoeud(f.noeud) : dico_->SuitesDuNoeud(f.noeud);
+        const uint32_t utiles = (dico_->FinsDuNoeud(f.noeud) | suites) & permis;
         uint32_t essayees = 0;
-        uint32_t utiles = 0;
-        bool utilesLues = false;
         for (uint32_t libres = ~f.utilises & toutesTuiles_; libres; libres &= libres - 1) {
             const int i = std::countr_zero(libres);
             if (rack_[i] == 0) {
-                if (!utilesLues) {
-                    utiles = (fins | dico_->FilsDuNoeud(f.noeud)) & permis;
-                    utilesLues = true;
-                }
                 for (uint32_t m = utiles & ~essayees; m; m &= m - 1) {
                     essayees |= m & (~m + 1);
                     Prolonge(o, f, i, std::countr_zero(m), true);
@@ -134,7 +133,7 @@ void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
             }
             const int x = rack_[i];
             const uint32_t bit = 1u << x;
-            if ((permis & ~essayees & bit) && ((fins & bit) || dico_->FindNode(f.noeud, x) != 0)) {
+            if (utiles & ~essayees & bit) {
                 essayees |= bit;
                 Prolonge(o, f, i, x, false);
             }
@@ -159,7 +158,9 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
         o.trouves.push_back(t);
     }
     const int32_t fils = dico_->FindNode(f.noeud, lettre);
-    if (fils == 0)
+    // A state without tiles left is kept even where the tree ends: the fixed letters closing a
+    // pattern may still make a longer word of it.
+    if (fils == 0 || (f.restants > 1 && dico_->ProfondeurSous(fils) == 0))
         return;
     Frontiere suite = f;
     suite.noeud = fils;
@@ -191,6 +192,9 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         // With tiles left and no word going on through the fixed letter, the walk on from
         // here finds nothing.
         if (fixe && f.restants > 0 && dico_->FindNode(f.noeud, motif_[k] - '@') == 0)
+            continue;
+        restants_ = f.restants;
+        if (!Descend(f.noeud, k))
             continue;
         utilises_ = f.utilises;
         restants_ = f.restants;
