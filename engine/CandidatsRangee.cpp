@@ -1,8 +1,10 @@
 #include "CandidatsRangee.h"
 
+#include "Casse.h"
 #include "EngineGlobals.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void CandidatsRangee::Oublie()
 {
@@ -55,7 +57,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
-    Remplissage remplissage(*this);
+    Remplissage remplissage(*this, motif);
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
@@ -65,6 +67,19 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
 
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
 {
+    // The row word: the result and the fixed letters that follow it up to the next free square.
+    size_t fin = mot.size();
+    while (fin < motif_.size() && motif_[fin] != '*')
+        ++fin;
+    if (fin > mot.size()) {
+        char rangee[16];
+        if (fin > sizeof rangee)
+            throw std::out_of_range("CandidatsRangee: pattern longer than a row");
+        for (size_t i = 0; i < fin; ++i)
+            rangee[i] = Minuscule(i < mot.size() ? mot[i] : motif_[i]);
+        if (!c_.EstUnMot(std::string_view(rangee, fin)))
+            return;
+    }
     // The text grows by whole blocks; only its first tailleTexte_ characters are in use.
     const size_t n = mot.size() + jokers.size();
     if (c_.tailleTexte_ + n > c_.texte_.size())

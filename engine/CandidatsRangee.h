@@ -52,7 +52,8 @@ public:
 
     // The results of the word generator's pattern search for `motif` whose square i takes only
     // the letters of permises[i], in the generator's order: those of longMin letters or more,
-    // and possibly shorter ones, which the caller skips.
+    // and possibly shorter ones, which the caller skips. A result followed in the pattern by
+    // fixed letters is kept only when it makes a word with them, as it does on the row.
     // `lieu` (0 to NbLieux - 1) names where the pattern lies on the board searched: a pattern
     // asked again at the same place of an unchanged board is found without its key.
     Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
@@ -70,11 +71,12 @@ private:
     class Remplissage : public MarcheMotif::Recepteur
     {
     public:
-        explicit Remplissage(CandidatsRangee& c) : c_(c) {}
+        Remplissage(CandidatsRangee& c, std::string_view motif) : c_(c), motif_(motif) {}
         void Resultat(std::string_view mot, std::string_view jokers) override;
 
     private:
         CandidatsRangee& c_;
+        std::string_view motif_;
     };
     struct Plage
     {

@@ -262,10 +262,8 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
         int n = longueur;
         for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
             rangee[n++] = Minuscule(Grille[c][g.r]);
+        // The candidates were kept only when they make a word with the letters after them.
         const std::string_view Mot2(rangee, static_cast<size_t>(n));
-        // A candidate without letters after it is a word of the tree already.
-        if (n > longueur && !candidats_.EstUnMot(Mot2))
-            continue;
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
             place = PlaceHorizontale(g.r, s);
