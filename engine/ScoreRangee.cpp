@@ -72,26 +72,12 @@ int ScoreRangee::Points(const char* mot, int longueur, int x0) const
     return somme * multiplicateur + croises + (nouvelles == 7 ? BonusSeptJetons : 0);
 }
 
-void ScoreRangee::Variantes(char* essai, int longueur, std::string_view jokers, int x0,
-                            int& points) const
+int ScoreRangee::PerteJoker(char lettre, int x, int multiplicateur) const
 {
-    // The first joker letter goes in turn on every empty square of the word that shows it, the
-    // next one likewise on the squares left; an equal score replaces the one kept.
-    if (jokers.empty()) {
-        const int p = Points(essai, longueur, x0);
-        if (p >= points) {
-            points = p;
-            std::copy(essai, essai + longueur, meilleur_.begin());
-        }
-        return;
-    }
-    for (int i = 0; i < longueur; ++i) {
-        if (essai[i] != jokers[0] || lettres_[x0 + i])
-            continue;
-        essai[i] = Majuscule(essai[i]);
-        Variantes(essai, longueur, jokers.substr(1), x0, points);
-        essai[i] = jokers[0];
-    }
+    // A joker on empty square x scores nothing there: the row word loses the letter's points
+    // times the word premiums, and the column word through x loses them times its own.
+    const int v = valeurs_[static_cast<unsigned char>(lettre)] * foisLettre_[x];
+    return v * multiplicateur + (croisee_[x] ? v * foisMot_[x] : 0);
 }
 
 bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, std::string& express,
@@ -100,13 +86,54 @@ bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, s
     if (jokers.size() > 2 || x0 < 0 || x0 + mot.size() > 15)
         return false;
     const int longueur = static_cast<int>(mot.size());
-    char essai[15];
-    for (int i = 0; i < longueur; ++i)
-        essai[i] = lettres_[x0 + i] ? lettres_[x0 + i] : mot[static_cast<size_t>(i)];
-    points = -1;
-    Variantes(essai, longueur, jokers, x0, points);
-    if (points < 0)
-        return false;
-    express.assign(meilleur_.data(), static_cast<size_t>(longueur));
+    char essai[15] = {};
+    int multiplicateur = 1;
+    for (int i = 0; i < longueur; ++i) {
+        const int x = x0 + i;
+        essai[i] = lettres_[x] ? lettres_[x] : mot[static_cast<size_t>(i)];
+        if (!lettres_[x])
+            multiplicateur *= foisMot_[x];
+    }
+    const int total = Points(essai, longueur, x0);
+    // Each joker goes in turn on every empty square showing its letter, the second on the squares
+    // left, first squares first; the lowest loss wins, the last of equal ones. The losses add up.
+    int meilleure = -1;
+    int premier = -1;
+    int second = -1;
+    const auto libre = [&](int i, char lettre) { return essai[i] == lettre && !lettres_[x0 + i]; };
+    if (jokers.empty()) {
+        meilleure = 0;
+    } else {
+        for (int i = 0; i < longueur; ++i) {
+            if (!libre(i, jokers[0]))
+                continue;
+            const int perte = PerteJoker(jokers[0], x0 + i, multiplicateur);
+            if (jokers.size() == 1) {
+                if (meilleure < 0 || perte <= meilleure) {
+                    meilleure = perte;
+                    premier = i;
+                }
+                continue;
+            }
+            for (int j = 0; j < longueur; ++j) {
+                if (j == i || !libre(j, jokers[1]))
+                    continue;
+                const int paire = perte + PerteJoker(jokers[1], x0 + j, multiplicateur);
+                if (meilleure < 0 || paire <= meilleure) {
+                    meilleure = paire;
+                    premier = i;
+                    second = j;
+                }
+            }
+        }
+        if (meilleure < 0)
+            return false;
+    }
+    if (premier >= 0)
+        essai[premier] = Majuscule(essai[premier]);
+    if (second >= 0)
+        essai[second] = Majuscule(essai[second]);
+    points = total - meilleure;
+    express.assign(essai, static_cast<size_t>(longueur));
     return true;
 }

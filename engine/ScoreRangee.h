@@ -26,7 +26,9 @@ public:
 
 private:
     int Points(const char* mot, int longueur, int x0) const;
-    void Variantes(char* essai, int longueur, std::string_view jokers, int x0, int& points) const;
+    // Points a joker playing `lettre` on empty square x takes off a word of premium
+    // `multiplicateur`.
+    int PerteJoker(char lettre, int x, int multiplicateur) const;
 
     std::array<int, 256> valeurs_{};      // points of a tile by its character
     std::array<int, 15> valeursRangee_{}; // points of the row's letters
@@ -35,5 +37,4 @@ private:
     std::array<bool, 15> croisee_{};      // an empty square with column letters touching it
     std::array<int, 15> foisLettre_{};    // letter premium of an empty square
     std::array<int, 15> foisMot_{};       // word premium of an empty square
-    mutable std::array<char, 15> meilleur_{}; // the best placing of the jokers so far
 };
