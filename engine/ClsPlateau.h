@@ -97,6 +97,17 @@ private:
     // Marks of the squares of a profiled row, indexes 0..15: "F" occupied, "L" empty without
     // neighbours above or below, "H" letter above, "B" letter below, "HB" both, "" outside.
     using Marques = std::array<std::string, 16>;
+    // The same marks as codes, for the row generators.
+    enum CodeProfil : uint8_t
+    {
+        HorsProfil,
+        Occupee,
+        Libre,
+        Dessus,
+        Dessous,
+        DessusDessous
+    };
+    using Profil = std::array<uint8_t, 16>;
     using Cases = std::array<std::array<char, 15>, 15>; // [x][y], '\0' for an empty square
 
     // Memory of the last anchor the same-row generator searched.
@@ -127,6 +138,7 @@ private:
     void SubMotsLigne(const std::string& Ancre, const std::string& Rack, int Tourne);
     void SubMotsDessous(const std::string& Ancre, const std::string& Rack, int Tourne);
     void SubProfilLigne(int x, int y, int NbJetons, int Decal, Marques& marques) const;
+    void ProfilRangee(int x, int y, int NbJetons, int Decal, Profil& profil) const;
     struct Rangee;
     void GenereRangee(int x, int r, const std::string& Rack, int Tourne, bool memeRangee);
     bool MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,

@@ -18,21 +18,36 @@ std::string PlaceHorizontale(int ligne, int colonne)
 
 void ClsPlateau::SubProfilLigne(int x, int y, int NbJetons, int Decal, Marques& marques) const
 {
-    for (auto& m : marques)
-        m.clear();
+    Profil profil;
+    ProfilRangee(x, y, NbJetons, Decal, profil);
+    for (size_t i = 0; i < marques.size(); ++i) {
+        switch (profil[i]) {
+        case Occupee: marques[i] = "F"; break;
+        case Libre: marques[i] = "L"; break;
+        case Dessus: marques[i] = "H"; break;
+        case Dessous: marques[i] = "B"; break;
+        case DessusDessous: marques[i] = "HB"; break;
+        default: marques[i].clear(); break;
+        }
+    }
+}
+
+void ClsPlateau::ProfilRangee(int x, int y, int NbJetons, int Decal, Profil& profil) const
+{
+    profil.fill(HorsProfil);
     const auto marque = [&](int i, int& n) {
         if (Grille[i][y]) {
-            marques[i] = "F";
+            profil[i] = Occupee;
             return true;
         }
         if (--n == 0)
             return false;
+        uint8_t m = Libre;
         if (y >= 1 && Grille[i][y - 1])
-            marques[i] = "H";
+            m = Dessus;
         if (y <= 13 && Grille[i][y + 1])
-            marques[i] += "B";
-        if (marques[i].empty())
-            marques[i] = "L";
+            m = m == Dessus ? DessusDessous : Dessous;
+        profil[i] = m;
         return true;
     };
     int n = NbJetons;
@@ -153,15 +168,15 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     g.r = r;
     g.R = static_cast<int>(Rack.size());
     g.memeRangee = memeRangee;
-    Marques marques;
+    Profil profil;
     if (memeRangee)
-        SubProfilLigne(x - 1, r, g.R + 1, 1, marques);
+        ProfilRangee(x - 1, r, g.R + 1, 1, profil);
     else
-        SubProfilLigne(x, r, g.R, 0, marques);
-    while (g.D <= 14 && marques[g.D].empty())
+        ProfilRangee(x, r, g.R, 0, profil);
+    while (g.D <= 14 && profil[g.D] == HorsProfil)
         ++g.D;
     g.E = g.D;
-    while (g.E < 14 && !marques[g.E].empty())
+    while (g.E < 14 && profil[g.E] != HorsProfil)
         ++g.E;
     // A square with a letter above or below it allows the letters that make a word with them.
     // The sets kept hold while the board is the one they were made on.
@@ -174,10 +189,9 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
     for (int c = 0; c <= 14; ++c) {
-        const std::string& m = marques[c];
-        g.occupee[c] = m == "F";
-        // "H", "B" or "HB": a letter above or below.
-        const bool croise = !m.empty() && (m[0] == 'H' || m[0] == 'B');
+        g.occupee[c] = profil[c] == Occupee;
+        // A letter above or below.
+        const bool croise = profil[c] >= Dessus;
         g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
     }
     g.permises[15] = toutes;
