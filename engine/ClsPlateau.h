@@ -141,8 +141,16 @@ private:
     void ProfilRangee(int x, int y, int NbJetons, int Decal, Profil& profil) const;
     struct Rangee;
     void GenereRangee(int x, int r, const std::string& Rack, int Tourne, bool memeRangee);
-    bool MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,
-                     int& longMin) const;
+    // A start column's pattern: "*" a free square, a letter a board letter.
+    struct MotifConnu
+    {
+        int8_t longueur = -1; // -1 until made
+        int8_t etoiles = 0;   // free squares
+        std::array<char, 15> carres{};
+    };
+    void MotifDepuis(const Rangee& g, int s, MotifConnu& motif) const;
+    // The shortest word from s that touches the anchor; false when none can be laid from s.
+    bool LongueurMinimale(const Rangee& g, int s, const MotifConnu& motif, int& longMin) const;
     void EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
                          const std::string& Rack, int Tourne);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
@@ -185,6 +193,9 @@ private:
         std::array<uint8_t, 225> croiseesConnues{};
         std::array<ScoreRangee, 15> scores{};
         std::array<bool, 15> scoresPrets{};
+        // The pattern of each row and start column for racks of tuilesMotifs tiles.
+        int tuilesMotifs = -1;
+        std::array<MotifConnu, 225> motifs{};
     };
     std::array<EtatGrille, 2> etats_{};
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now

@@ -185,6 +185,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->grille = Grille;
         etat_->croiseesConnues.fill(0);
         etat_->scoresPrets.fill(false);
+        etat_->tuilesMotifs = -1;
         candidats_.GrilleChangee();
     }
     constexpr uint32_t toutes = 0x7FFFFFEu;
@@ -200,16 +201,25 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->scoresPrets[r] = true;
     }
 
-    std::array<char, 15> motif;
-    int longueur = 0;
+    // A start column's pattern depends only on the board and the number of tiles: it is kept
+    // with the board's letter sets.
+    if (etat_->tuilesMotifs != g.R) {
+        etat_->tuilesMotifs = g.R;
+        for (MotifConnu& m : etat_->motifs)
+            m.longueur = -1;
+    }
     for (int s = g.D; s <= x;) {
         int longMin = 0;
         Host().ProcessEvents();
-        if (!MotifDepuis(g, s, motif, longueur, longMin)) {
+        MotifConnu& motif = etat_->motifs[static_cast<size_t>(r * 15 + s)];
+        if (motif.longueur < 0)
+            MotifDepuis(g, s, motif);
+        if (!LongueurMinimale(g, s, motif, longMin)) {
             ++s;
             continue;
         }
-        EssaieCandidats(g, s, std::string_view(motif.data(), static_cast<size_t>(longueur)),
+        EssaieCandidats(g, s,
+                        std::string_view(motif.carres.data(), static_cast<size_t>(motif.longueur)),
                         longMin, Rack, Tourne);
         // The next start is never directly after a letter.
         int c = s;
@@ -219,28 +229,35 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     }
 }
 
-bool ClsPlateau::MotifDepuis(const Rangee& g, int s, std::array<char, 15>& carres, int& n,
-                             int& longMin) const
+void ClsPlateau::MotifDepuis(const Rangee& g, int s, MotifConnu& motif) const
 {
     // The letters and free squares from s on, up to the rack's last tile, then the letters
     // lying directly after that tile: a word using every tile may end on them.
-    n = 0;
+    int n = 0;
     int etoiles = 0;
     int c = s;
     for (; c <= g.E && etoiles < g.R; ++c) {
         if (g.occupee[c]) {
-            carres[n++] = Grille[c][g.r];
+            motif.carres[n++] = Grille[c][g.r];
         } else {
-            carres[n++] = '*';
+            motif.carres[n++] = '*';
             ++etoiles;
         }
     }
     for (; etoiles == g.R && c <= 14 && g.occupee[c]; ++c)
-        carres[n++] = Grille[c][g.r];
+        motif.carres[n++] = Grille[c][g.r];
+    motif.longueur = static_cast<int8_t>(n);
+    motif.etoiles = static_cast<int8_t>(etoiles);
+}
+
+bool ClsPlateau::LongueurMinimale(const Rangee& g, int s, const MotifConnu& motif,
+                                  int& longMin) const
+{
+    // The word must reach the anchor; in the anchor's own row, it must lay a tile next to it.
     longMin = g.x - s + 1;
     if (!g.memeRangee)
         return true;
-    if (etoiles == 0)
+    if (motif.etoiles == 0)
         return false;
     if (s < g.x) {
         longMin = g.x - s; // up to the square left of the anchor
