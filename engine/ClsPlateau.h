@@ -149,10 +149,14 @@ private:
         std::array<char, 15> carres{};
     };
     void MotifDepuis(const Rangee& g, int s, MotifConnu& motif) const;
+    // The letters each square of the row allows, and the row's scoring.
+    void PrepareRangee(Rangee& g, const Profil& profil);
     // The shortest word from s that touches the anchor; false when none can be laid from s.
     bool LongueurMinimale(const Rangee& g, int s, const MotifConnu& motif, int& longMin) const;
+    // Stores the moves of the pattern from s of at least longMin letters; the pattern is walked
+    // for words of longMinMarche letters or more, which other anchors of the round ask for.
     void EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
-                         const std::string& Rack, int Tourne);
+                         int longMinMarche, const std::string& Rack, int Tourne);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
     uint32_t LettresCroisees(int c, int r);
     uint32_t LettresDuMot(const char* mot, int longueur, int j) const;
@@ -167,6 +171,7 @@ private:
     // A new empty move at the end of the list, its direction recorded.
     ClsWord& NouveauCoup(int Tourne);
     void Passe(const std::string& Rack, int Tourne);
+    void PrevoitLongueurs();
 
     Cases Grille{};
     bool transposee_ = false; // the board lies transposed (SubPlat called an odd number of times)
@@ -196,6 +201,8 @@ private:
         // The pattern of each row and start column for racks of tuilesMotifs tiles.
         int tuilesMotifs = -1;
         std::array<MotifConnu, 225> motifs{};
+        // No word asked from a row and start column in the round under way is shorter.
+        std::array<int8_t, 225> longMinPrevue{};
     };
     std::array<EtatGrille, 2> etats_{};
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now

@@ -178,8 +178,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     g.E = g.D;
     while (g.E < 14 && profil[g.E] != HorsProfil)
         ++g.E;
-    // A square with a letter above or below it allows the letters that make a word with them.
-    // The sets kept hold while the board is the one they were made on.
+    // The letter sets, scores and patterns kept hold while the board is the one they were made on.
     etat_ = &etats_[transposee_ ? 1 : 0];
     if (Grille != etat_->grille) {
         etat_->grille = Grille;
@@ -188,18 +187,9 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         etat_->tuilesMotifs = -1;
         candidats_.GrilleChangee();
     }
-    constexpr uint32_t toutes = 0x7FFFFFEu;
-    for (int c = 0; c <= 14; ++c) {
+    for (int c = 0; c <= 14; ++c)
         g.occupee[c] = profil[c] == Occupee;
-        // A letter above or below.
-        const bool croise = profil[c] >= Dessus;
-        g.permises[c] = croise ? LettresCroisees(c, r) : toutes;
-    }
-    g.permises[15] = toutes;
-    if (!etat_->scoresPrets[r]) {
-        etat_->scores[r].Prepare(Grille, Bonus, r);
-        etat_->scoresPrets[r] = true;
-    }
+    PrepareRangee(g, profil);
 
     // A start column's pattern depends only on the board and the number of tiles: it is kept
     // with the board's letter sets.
@@ -218,9 +208,10 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
             ++s;
             continue;
         }
+        const int prevue = etat_->longMinPrevue[static_cast<size_t>(r * 15 + s)];
         EssaieCandidats(g, s,
                         std::string_view(motif.carres.data(), static_cast<size_t>(motif.longueur)),
-                        longMin, Rack, Tourne);
+                        longMin, std::min(longMin, prevue), Rack, Tourne);
         // The next start is never directly after a letter.
         int c = s;
         while (c <= x && g.occupee[c])
@@ -250,6 +241,19 @@ void ClsPlateau::MotifDepuis(const Rangee& g, int s, MotifConnu& motif) const
     motif.etoiles = static_cast<int8_t>(etoiles);
 }
 
+void ClsPlateau::PrepareRangee(Rangee& g, const Profil& profil)
+{
+    // A square with a letter above or below it allows the letters that make a word with them.
+    constexpr uint32_t toutes = 0x7FFFFFEu;
+    for (int c = 0; c <= 14; ++c)
+        g.permises[c] = profil[c] >= Dessus ? LettresCroisees(c, g.r) : toutes;
+    g.permises[15] = toutes;
+    if (!etat_->scoresPrets[g.r]) {
+        etat_->scores[g.r].Prepare(Grille, Bonus, g.r);
+        etat_->scoresPrets[g.r] = true;
+    }
+}
+
 bool ClsPlateau::LongueurMinimale(const Rangee& g, int s, const MotifConnu& motif,
                                   int& longMin) const
 {
@@ -270,7 +274,7 @@ bool ClsPlateau::LongueurMinimale(const Rangee& g, int s, const MotifConnu& moti
 }
 
 void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif, int longMin,
-                                 const std::string& Rack, int Tourne)
+                                 int longMinMarche, const std::string& Rack, int Tourne)
 {
     EngineHost& host = Host();
     // The place of the moves, written once the first one is found.
@@ -279,7 +283,8 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
     // On one board, the row, start column and length fix the pattern and its letters allowed.
     const int lieu =
         (((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s) * 16 + static_cast<int>(motif.size());
-    const CandidatsRangee::Liste liste = candidats_.De(motif, Rack, &g.permises[s], longMin, lieu);
+    const CandidatsRangee::Liste liste =
+        candidats_.De(motif, Rack, &g.permises[s], longMinMarche, lieu);
     for (const CandidatsRangee::Candidat& candidat : liste) {
         const int longueur = candidat.longueur;
         if (longueur < longMin)

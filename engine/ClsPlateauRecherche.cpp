@@ -74,6 +74,7 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
 
 void ClsPlateau::Passe(const std::string& Rack, int Tourne)
 {
+    PrevoitLongueurs();
     SubFindLet(true);
     for (;;) {
         const std::string a = SubFindLet(false);
@@ -88,6 +89,43 @@ void ClsPlateau::Passe(const std::string& Rack, int Tourne)
         SubMotsDessous(a, Rack, Tourne);
         if (DemandeArret)
             return;
+    }
+}
+
+void ClsPlateau::PrevoitLongueurs()
+{
+    // For each row and start column, the shortest word any anchor of the round can ask for: up
+    // to the first empty square after it with a letter above or below, up to the square before
+    // the first run of letters after it, or past the run it starts on. Each pattern is then
+    // walked once for every anchor.
+    std::array<int8_t, 225>& prevue = etats_[transposee_ ? 1 : 0].longMinPrevue;
+    for (int r = 0; r <= 14; ++r) {
+        for (int s = 0; s <= 14; ++s) {
+            int plusCourt = INT8_MAX;
+            bool croisementVu = false;
+            for (int x = s; x <= 14 && x - s < plusCourt; ++x) {
+                if (!Grille[x][r]) {
+                    const bool voisine =
+                        (r > 0 && Grille[x][r - 1]) || (r < 14 && Grille[x][r + 1]);
+                    if (voisine && !croisementVu) {
+                        plusCourt = std::min(plusCourt, x - s + 1);
+                        croisementVu = true;
+                    }
+                    continue;
+                }
+                if (x > 0 && Grille[x - 1][r])
+                    continue;
+                if (x > s) {
+                    plusCourt = std::min(plusCourt, x - s);
+                } else {
+                    int fin = x;
+                    while (fin <= 14 && Grille[fin][r])
+                        ++fin;
+                    plusCourt = std::min(plusCourt, fin - x + 1);
+                }
+            }
+            prevue[static_cast<size_t>(r * 15 + s)] = static_cast<int8_t>(plusCourt);
+        }
     }
 }
 
