@@ -100,31 +100,27 @@ void ClsPlateau::PrevoitLongueurs()
     // walked once for every anchor.
     std::array<int8_t, 225>& prevue = etats_[transposee_ ? 1 : 0].longMinPrevue;
     for (int r = 0; r <= 14; ++r) {
-        for (int s = 0; s <= 14; ++s) {
-            int plusCourt = INT8_MAX;
-            bool croisementVu = false;
-            for (int x = s; x <= 14 && x - s < plusCourt; ++x) {
-                if (!Grille[x][r]) {
-                    const bool voisine =
-                        (r > 0 && Grille[x][r - 1]) || (r < 14 && Grille[x][r + 1]);
-                    if (voisine && !croisementVu) {
-                        plusCourt = std::min(plusCourt, x - s + 1);
-                        croisementVu = true;
-                    }
-                    continue;
-                }
-                if (x > 0 && Grille[x - 1][r])
-                    continue;
-                if (x > s) {
-                    plusCourt = std::min(plusCourt, x - s);
-                } else {
-                    int fin = x;
-                    while (fin <= 14 && Grille[fin][r])
-                        ++fin;
-                    plusCourt = std::min(plusCourt, fin - x + 1);
-                }
+        // From right to left: the nearest empty square with a letter above or below, and the
+        // nearest start of a run of letters, at s or after it.
+        int croisement = 99;
+        int run = 99;
+        int finRun = 15;
+        for (int s = 14; s >= 0; --s) {
+            if (Grille[s][r]) {
+                if (s == 14 || !Grille[s + 1][r])
+                    finRun = s + 1;
+                if (s == 0 || !Grille[s - 1][r])
+                    run = s;
+            } else if ((r > 0 && Grille[s][r - 1]) || (r < 14 && Grille[s][r + 1])) {
+                croisement = s;
             }
-            prevue[static_cast<size_t>(r * 15 + s)] = static_cast<int8_t>(plusCourt);
+            int plusCourt = croisement - s + 1;
+            if (run == s)
+                plusCourt = std::min(plusCourt, finRun - s + 1);
+            else if (run < 99)
+                plusCourt = std::min(plusCourt, run - s);
+            prevue[static_cast<size_t>(r * 15 + s)] =
+                static_cast<int8_t>(std::min(plusCourt, int{INT8_MAX}));
         }
     }
 }

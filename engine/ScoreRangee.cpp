@@ -47,31 +47,6 @@ void ScoreRangee::Prepare(const Cases& grille, const Cases& bonus, int y)
     }
 }
 
-int ScoreRangee::Points(const char* mot, int longueur, int x0) const
-{
-    int somme = 0;
-    int multiplicateur = 1;
-    int croises = 0;
-    int nouvelles = 0;
-    const int fin = x0 + longueur;
-    for (int x = x0; x < fin; ++x) {
-        if (lettres_[x]) {
-            somme += valeursRangee_[x];
-            continue;
-        }
-        ++nouvelles;
-        const int v = valeurs_[static_cast<unsigned char>(mot[x - x0])] * foisLettre_[x];
-        somme += v;
-        multiplicateur *= foisMot_[x];
-        if (croisee_[x])
-            croises += (croisees_[x] + v) * foisMot_[x];
-    }
-    // The row word runs on over the letters lying after it.
-    for (int x = fin; x <= 14 && lettres_[x]; ++x)
-        somme += valeursRangee_[x];
-    return somme * multiplicateur + croises + (nouvelles == 7 ? BonusSeptJetons : 0);
-}
-
 int ScoreRangee::PerteJoker(char lettre, int x, int multiplicateur) const
 {
     // A joker on empty square x scores nothing there: the row word loses the letter's points
@@ -87,14 +62,32 @@ bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, s
         return false;
     const int longueur = static_cast<int>(mot.size());
     char essai[15] = {};
+    // The word's points with every tile counted: its letters times their premiums, times the
+    // word premiums, the column words through the new tiles, and the bonus for seven tiles.
+    int somme = 0;
     int multiplicateur = 1;
+    int croises = 0;
+    int nouvelles = 0;
     for (int i = 0; i < longueur; ++i) {
         const int x = x0 + i;
-        essai[i] = lettres_[x] ? lettres_[x] : mot[static_cast<size_t>(i)];
-        if (!lettres_[x])
-            multiplicateur *= foisMot_[x];
+        if (lettres_[x]) {
+            essai[i] = lettres_[x];
+            somme += valeursRangee_[x];
+            continue;
+        }
+        const char c = mot[static_cast<size_t>(i)];
+        essai[i] = c;
+        ++nouvelles;
+        const int v = valeurs_[static_cast<unsigned char>(c)] * foisLettre_[x];
+        somme += v;
+        multiplicateur *= foisMot_[x];
+        if (croisee_[x])
+            croises += (croisees_[x] + v) * foisMot_[x];
     }
-    const int total = Points(essai, longueur, x0);
+    // The row word runs on over the letters lying after it.
+    for (int x = x0 + longueur; x <= 14 && lettres_[x]; ++x)
+        somme += valeursRangee_[x];
+    const int total = somme * multiplicateur + croises + (nouvelles == 7 ? BonusSeptJetons : 0);
     // Each joker goes in turn on every empty square showing its letter, the second on the squares
     // left, first squares first; the lowest loss wins, the last of equal ones. The losses add up.
     int meilleure = -1;

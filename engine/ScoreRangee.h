@@ -25,7 +25,6 @@ public:
                int& points) const;
 
 private:
-    int Points(const char* mot, int longueur, int x0) const;
     // Points a joker playing `lettre` on empty square x takes off a word of premium
     // `multiplicateur`.
     int PerteJoker(char lettre, int x, int multiplicateur) const;
