@@ -50,10 +50,23 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
             rack_[tuiles_++] = c == '?' ? 0 : c - '@';
         toutesTuiles_ = static_cast<uint32_t>((uint64_t{1} << tuiles_) - 1u);
         rackTuiles_ = rack;
+        if (tuiles_ <= TuilesEnTable)
+            for (uint32_t u = 0; u <= toutesTuiles_; ++u)
+                lettresLibres_[u] = LettresDesTuiles(~u & toutesTuiles_);
     }
     utilises_ = 0;
     restants_ = tuiles_;
     nbJokers_ = 0;
+}
+
+uint32_t MarcheMotif::LettresDesTuiles(uint32_t tuiles) const
+{
+    uint32_t lettres = 0;
+    for (; tuiles; tuiles &= tuiles - 1) {
+        const int x = rack_[std::countr_zero(tuiles)];
+        lettres |= x == 0 ? 0x7FFFFFEu : Bit(x);
+    }
+    return lettres;
 }
 
 uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const

@@ -95,6 +95,14 @@ private:
     void FinDeMotif(int p);
     void Stocke(int longueur);
     uint32_t Utiles(int32_t noeud, int p) const;
+    // The letters the tiles of bit mask `tuiles` can play (every letter for a joker).
+    uint32_t LettresDesTuiles(uint32_t tuiles) const;
+    // The letters the tiles not in `utilises` can play.
+    uint32_t LettresLibres(uint32_t utilises) const
+    {
+        return tuiles_ <= TuilesEnTable ? lettresLibres_[utilises]
+                                        : LettresDesTuiles(~utilises & toutesTuiles_);
+    }
     // True when the walk on from node `fils`, p squares covered, may still report a word.
     bool Descend(int32_t fils, int p) const;
     // True when the squares from q on are the fixed letters closing the pattern and a word
@@ -113,7 +121,9 @@ private:
     int tuiles_ = 0;
     std::string rackTuiles_;    // the rack rack_ holds
     uint32_t toutesTuiles_ = 0; // bit i for tile i
-    uint32_t utilises_ = 0;     // tiles laid, bit i for tile i
+    static constexpr int TuilesEnTable = 8;
+    uint32_t lettresLibres_[1u << TuilesEnTable] = {}; // LettresLibres of racks of 8 tiles or fewer
+    uint32_t utilises_ = 0;                            // tiles laid, bit i for tile i
     int restants_ = 0;
     char mot_[Largeur] = {};    // the letters of the squares covered
     char jokers_[Largeur] = {}; // the letters played by the jokers laid, in order

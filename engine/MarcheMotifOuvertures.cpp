@@ -121,6 +121,8 @@ void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
         const uint32_t suites =
             f.restants == 1 ? dico_->FilsDuNoeud(f.noeud) : dico_->SuitesDuNoeud(f.noeud);
         const uint32_t utiles = (dico_->FinsDuNoeud(f.noeud) | suites) & permis;
+        if (!(utiles & LettresLibres(f.utilises)))
+            continue;
         uint32_t essayees = 0;
         for (uint32_t libres = ~f.utilises & toutesTuiles_; libres; libres &= libres - 1) {
             const int i = std::countr_zero(libres);
@@ -185,15 +187,25 @@ void MarcheMotif::Rejoue(const Ouverture& o)
     // The opening's results, and the walk on from each of its states, in walk order.
     const int k = o.k;
     const bool fixe = motif_[k] != '*';
+    // The opening's results are at most k letters long.
+    const bool rendre = longMin_ <= k;
     size_t r = 0;
     for (const Frontiere& f : o.frontieres) {
-        for (; r < f.avant; ++r)
-            Rend(o.trouves[r]);
-        // With tiles left and no word going on through the fixed letter, the walk on from
-        // here finds nothing.
-        if (fixe && f.restants > 0 && dico_->FindNode(f.noeud, motif_[k] - '@') == 0)
-            continue;
+        if (rendre)
+            for (; r < f.avant; ++r)
+                Rend(o.trouves[r]);
         restants_ = f.restants;
+        // With tiles left, the walk on from here finds nothing when no word goes on through
+        // the fixed letter, or when no tile left can be laid on the next square.
+        if (f.restants > 0) {
+            if (fixe) {
+                const uint32_t suites = dico_->FinsDuNoeud(f.noeud) | dico_->SuitesDuNoeud(f.noeud);
+                if (!(suites & (1u << (motif_[k] - '@'))))
+                    continue;
+            } else if (!(Utiles(f.noeud, k) & LettresLibres(f.utilises))) {
+                continue;
+            }
+        }
         if (!Descend(f.noeud, k))
             continue;
         utilises_ = f.utilises;
@@ -203,6 +215,7 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         std::copy(f.jokers, f.jokers + f.nbJokers, jokers_);
         Motif(f.noeud, k);
     }
-    for (; r < o.trouves.size(); ++r)
-        Rend(o.trouves[r]);
+    if (rendre)
+        for (; r < o.trouves.size(); ++r)
+            Rend(o.trouves[r]);
 }
