@@ -100,6 +100,12 @@ void MarcheMotif::Motif(int32_t noeud, int p)
     uint32_t essayees = 0;
     // The tiles still free, in rack order. A tile laid below is free again on return.
     const uint32_t libres = ~utilises_ & toutesTuiles_;
+    if (p < longueur_ && motif_[p] == '*') {
+        MotifSurCaseLibre(noeud, p, libres);
+        if (p != 0)
+            FinDeMotif(p);
+        return;
+    }
     // The letters square p takes below `noeud`, read again when the fixed letters walked move
     // either.
     uint32_t utiles = 0;
@@ -150,6 +156,28 @@ void MarcheMotif::Motif(int32_t noeud, int p)
     if (p == 0)
         return;
     FinDeMotif(p0);
+}
+
+void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres)
+{
+    // Square p is free: no fixed letter is walked in this call, so `noeud` and p stay, and each
+    // tile tries the letters the square takes that no tile before it tried.
+    const uint32_t utiles = Utiles(noeud, p);
+    if (!(utiles & LettresLibres(utilises_)))
+        return;
+    uint32_t essayees = 0;
+    for (uint32_t reste = libres; reste; reste &= reste - 1) {
+        const int position = std::countr_zero(reste);
+        const int x = rack_[position];
+        if (x == 0) {
+            Host().ProcessEvents();
+            for (uint32_t m = utiles & ~essayees; m; m &= m - 1)
+                PoseLettre(position, std::countr_zero(m), true, essayees, noeud, p);
+            continue;
+        }
+        if ((utiles & ~essayees & Bit(x)) != 0)
+            PoseLettre(position, x, false, essayees, noeud, p);
+    }
 }
 
 void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& essayees,

@@ -86,6 +86,7 @@ private:
     void Rend(const Trouve& t);
 
     void Motif(int32_t noeud, int p);
+    void MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres);
     void PoseLettre(int position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
                     int& p);
     bool MarcheFixes(int32_t& noeud, int& p);
