@@ -172,12 +172,37 @@ void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres)
         if (x == 0) {
             Host().ProcessEvents();
             for (uint32_t m = utiles & ~essayees; m; m &= m - 1)
-                PoseLettre(position, std::countr_zero(m), true, essayees, noeud, p);
+                PoseSurCaseLibre(position, std::countr_zero(m), true, noeud, p);
+            essayees |= utiles;
             continue;
         }
-        if ((utiles & ~essayees & Bit(x)) != 0)
-            PoseLettre(position, x, false, essayees, noeud, p);
+        if ((utiles & ~essayees & Bit(x)) != 0) {
+            essayees |= Bit(x);
+            PoseSurCaseLibre(position, x, false, noeud, p);
+        }
     }
+}
+
+void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t noeud, int p)
+{
+    // The letter goes on free square p, which takes it.
+    if (joker)
+        jokers_[nbJokers_++] = static_cast<char>('@' + lettre);
+    mot_[p] = static_cast<char>('@' + lettre);
+    utilises_ |= 1u << position;
+    --restants_;
+    ++p;
+    if (p >= longMin_ && dico_->IsWordInNode(noeud, lettre))
+        Stocke(p);
+    if (p < longueur_) {
+        const int32_t fils = dico_->FindNode(noeud, lettre);
+        if (fils != 0 && Descend(fils, p))
+            Motif(fils, p);
+    }
+    utilises_ &= ~(1u << position);
+    ++restants_;
+    if (joker)
+        --nbJokers_;
 }
 
 void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& essayees,

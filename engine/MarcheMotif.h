@@ -87,6 +87,7 @@ private:
 
     void Motif(int32_t noeud, int p);
     void MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres);
+    void PoseSurCaseLibre(int position, int lettre, bool joker, int32_t noeud, int p);
     void PoseLettre(int position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
                     int& p);
     bool MarcheFixes(int32_t& noeud, int& p);
