@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,40 @@ TEST_F(ClsDicoTest, LetterMasksAgreeWithTheLinksOfEveryNode)
         EXPECT_EQ(dico.FilsDuNoeud(n), fils) << "node " << n;
         EXPECT_EQ(dico.FinsDuNoeud(n), fins) << "node " << n;
     }
+}
+
+// Levels of nodes below n, found by following every link.
+int Profondeur(const ClsDico& dico, int32_t n)
+{
+    int p = 0;
+    for (int l = 1; l <= 26; ++l)
+        if (const int32_t fils = dico.FindNode(n, l))
+            p = std::max(p, 1 + Profondeur(dico, fils));
+    return p;
+}
+
+TEST_F(ClsDicoTest, EveryNodeKnowsWhichLettersLeadOnAndHowDeepItGoes)
+{
+    // A word's last letter gets a node of its own that leads nowhere (ADZ's Z, AEY's Y), unless
+    // a longer word passes it (ZA under ZAD); the root's letter nodes all exist, and lead on only
+    // when a word starts with them.
+    ASSERT_TRUE(dico.DictionaryOrg(TexteListe(
+        {"AA", "ADZ", "AEY", "AHX", "ZA", "ZAD", "ZAIRES", "ZYXA", "BXE", "QUE", "HZ", "YH"})));
+    for (int32_t n = 0; n <= dico.NbNoeuds(); ++n) {
+        uint32_t suites = 0;
+        for (int l = 1; l <= 26; ++l) {
+            const int32_t fils = dico.FindNode(n, l);
+            if (fils != 0 && (dico.FilsDuNoeud(fils) != 0 || dico.FinsDuNoeud(fils) != 0))
+                suites |= 1u << l;
+        }
+        EXPECT_EQ(dico.SuitesDuNoeud(n), suites) << "node " << n;
+        if (n != 0) {
+            EXPECT_EQ(dico.ProfondeurSous(n), Profondeur(dico, n)) << "node " << n;
+        }
+    }
+    // ZAIRES: six letters, five levels below Z, six below the root.
+    EXPECT_EQ(dico.ProfondeurSous('Z' - 64), 5);
+    EXPECT_EQ(dico.ProfondeurSous(0), 6);
 }
 
 TEST_F(ClsDicoTest, WordsAndTheirPrefixesCoexist)

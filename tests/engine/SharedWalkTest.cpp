@@ -1,8 +1,10 @@
 // The pattern walk of the move search, with letter sets per square, alone and with shared
 // opening walks, must give exactly the word generator's results that keep to the letter sets,
 // in the same order.
+#include "Casse.h"
 #include "ClsExpressions.h"
 #include "DicoDeTest.h"
+#include "EngineGlobals.h"
 #include "MarcheMotif.h"
 #include "RecordingHost.h"
 
@@ -104,6 +106,47 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
     }
     EXPECT_EQ(compares, 360);
     EXPECT_GT(nonVides, 100);
+}
+
+TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
+{
+    // A word of ten letters or more lies past the letter tree: the walk reaches it only when the
+    // last tile is down and the pattern closes on fixed letters, even where the tree's node for
+    // the tiles' letters leads nowhere further.
+    RecordingHost host;
+    ASSERT_TRUE(ChargeListesReelles());
+    ClsExpressions plain;
+    plain.SubDico(Dico.get());
+    MarcheMotif marche(plain), ouvertures(plain);
+    uint32_t permises[16];
+    std::fill(std::begin(permises), std::end(permises), 0x7FFFFFEu);
+    int compares = 0, longs = 0;
+    for (int longueur = 10; longueur <= 12; ++longueur) {
+        const std::vector<std::string>& liste = *ListeDeLongueur(longueur);
+        ASSERT_GT(liste.size(), 1000u);
+        for (size_t i = 0; i + 1 < liste.size(); i += liste.size() / 100) {
+            const std::string& mot = liste[i];
+            const size_t tuiles = 2 + i % 6;
+            const std::string motif = std::string(tuiles, '*') + mot.substr(tuiles);
+            std::string rack;
+            for (size_t t = tuiles; t-- > 0;)
+                rack += Minuscule(mot[t]);
+            for (int longMin : {1, static_cast<int>(tuiles)}) {
+                const Liste attendu = Resultats(plain, plain.SubSuivant(motif, rack, longMin));
+                Collecte seule, partagee;
+                marche.Cherche(motif, rack, longMin, permises, seule);
+                EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
+                ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
+                EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
+                ++compares;
+                longs += std::count(seule.liste.begin(), seule.liste.end(), mot.substr(0, tuiles));
+            }
+        }
+    }
+    EXPECT_GT(compares, 500);
+    // The word itself is among the results of its own pattern whenever its first letters are
+    // not a word by themselves.
+    EXPECT_GT(longs, 300);
 }
 
 } // namespace
