@@ -4,6 +4,7 @@
 #include "EngineHost.h"
 #include "WordListFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,7 @@ bool ClsDico::DictionaryOrg(std::string_view listeMots)
 
     // The element after the last line break is not a word.
     const float u = static_cast<float>(mots.size() - 1);
+    std::string_view precedent;
     for (size_t i = 0; i + 1 < mots.size(); ++i) {
         if (i != 0 && i % 10000 == 0) {
             host.ProcessEvents();
@@ -45,7 +47,22 @@ bool ClsDico::DictionaryOrg(std::string_view listeMots)
         const std::string_view mot = mots[i];
         NoteProfondeur(fin_[0], mot.size());
         fin_[0].suites |= 1u << (mot[0] - 64);
-        SubInsereMot(mot[0] - 64, mot.substr(1));
+        // The first letters the word shares with the one before lie on nodes walked for it: the
+        // insertion starts below them, after noting the word on each.
+        const size_t borne = std::min(mot.size() - 1, precedent.size());
+        size_t commun = 0;
+        while (commun < borne && mot[commun] == precedent[commun])
+            ++commun;
+        const size_t k = std::max<size_t>(commun, 1);
+        chemin_[1] = mot[0] - 64;
+        for (size_t j = 1; j < k; ++j) {
+            Drapeaux& d = fin_[chemin_[j]];
+            NoteProfondeur(d, mot.size() - j);
+            d.suites |= 1u << (mot[j] - 64);
+        }
+        niveau_ = k;
+        SubInsereMot(chemin_[k], mot.substr(k));
+        precedent = mot;
     }
     host.ProcessEvents();
     return true;
@@ -78,6 +95,8 @@ void ClsDico::SubInsereMot(int32_t numNoeud, std::string_view reste)
             c = ++nbNoeuds_;
             noeuds_[numNoeud][l] = c;
         }
+        if (niveau_ + 1 < chemin_.size())
+            chemin_[++niveau_] = c;
         Drapeaux& d = fin_[numNoeud];
         NoteProfondeur(d, reste.size());
         reste.remove_prefix(1);

@@ -116,5 +116,9 @@ private:
     ZeroedTable<Noeud> noeuds_; // child links, by node number
     ZeroedTable<Drapeaux> fin_; // end flags and letters leading on, bit L for letter L
     int32_t nbNoeuds_ = 0;
+    // While a list loads: the nodes of the last word inserted by depth (chemin_[k] below its
+    // first k letters) and the depth SubInsereMot stands at.
+    std::array<int32_t, 16> chemin_{};
+    size_t niveau_ = 0;
     std::string erreur_;
 };
