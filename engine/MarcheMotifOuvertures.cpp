@@ -9,6 +9,10 @@
 #include <bit>
 #include <cstring>
 
+namespace {
+constexpr uint32_t ToutesLettres = 0x7FFFFFEu;
+} // namespace
+
 void MarcheMotif::Oublie()
 {
     // The openings stay with their room, marked stale, so that the next rack asking the same
@@ -23,11 +27,13 @@ void MarcheMotif::Oublie()
 void MarcheMotif::ChercheOuvertures(std::string_view motif, std::string_view rack, int longMin,
                                     const uint32_t* permises, Recepteur& recepteur)
 {
-    // The opening: the free squares before the first fixed letter, or all the free squares but
-    // the last when there is none.
-    size_t k = std::min(motif.find_first_not_of('*'), motif.size());
-    if (k == motif.size() && k > 0)
-        --k;
+    // The opening: the free squares that take every letter before the first fixed letter or
+    // the first square with fewer letters, and never the pattern's last square. Such openings
+    // serve every pattern of the rack that starts with as many open squares.
+    size_t k = 0;
+    while (k + 1 < motif.size() && motif[k] == '*' &&
+           (permises[k] & ToutesLettres) == ToutesLettres)
+        ++k;
     Prepare(motif, rack, longMin, permises, recepteur);
     if (k == 0) {
         Motif(0, 0);
