@@ -172,6 +172,10 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
         return;
     Frontiere suite = f;
     suite.noeud = fils;
+    // With one tile left, a letter whose node leads nowhere may still close a longer word.
+    suite.suivantes = dico_->FinsDuNoeud(fils) |
+                      (f.restants == 2 ? dico_->FilsDuNoeud(fils) : dico_->SuitesDuNoeud(fils));
+    suite.profondeur = static_cast<uint8_t>(dico_->ProfondeurSous(fils));
     suite.avant = static_cast<uint32_t>(o.trouves.size());
     suite.utilises = f.utilises | (1u << tuile);
     suite.restants = static_cast<uint8_t>(f.restants - 1);
@@ -200,20 +204,18 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         if (rendre)
             for (; r < f.avant; ++r)
                 Rend(o.trouves[r]);
-        restants_ = f.restants;
         // With tiles left, the walk on from here finds nothing when no word goes on through
-        // the fixed letter, or when no tile left can be laid on the next square.
+        // the fixed letter, when no tile left can be laid on the next square, or when no word
+        // below is long enough; with none left, only fixed letters closing the pattern can end
+        // a word. The state's own notes tell, without reading the tree.
         if (f.restants > 0) {
-            if (fixe) {
-                const uint32_t suites = dico_->FinsDuNoeud(f.noeud) | dico_->SuitesDuNoeud(f.noeud);
-                if (!(suites & (1u << (motif_[k] - '@'))))
-                    continue;
-            } else if (!(Utiles(f.noeud, k) & LettresLibres(f.utilises))) {
+            const uint32_t suivantes =
+                fixe ? 1u << (motif_[k] - '@') : permises_[k] & LettresLibres(f.utilises);
+            if (!(f.suivantes & suivantes) || f.profondeur == 0 || k + f.profondeur < longMin_)
                 continue;
-            }
-        }
-        if (!Descend(f.noeud, k))
+        } else if (!FermeApres(k)) {
             continue;
+        }
         utilises_ = f.utilises;
         restants_ = f.restants;
         nbJokers_ = f.nbJokers;
