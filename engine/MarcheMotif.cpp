@@ -196,7 +196,9 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
         Stocke(p);
     if (p < longueur_) {
         const int32_t fils = dico_->FindNode(noeud, lettre);
-        if (fils != 0 && Descend(fils, p))
+        // On a free square with tiles left, the walk goes on only when one of them can go there.
+        if (fils != 0 && Descend(fils, p) &&
+            (motif_[p] != '*' || restants_ == 0 || (Utiles(fils, p) & LettresLibres(utilises_))))
             Motif(fils, p);
     }
     utilises_ &= ~(1u << position);
