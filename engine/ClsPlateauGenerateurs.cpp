@@ -7,6 +7,7 @@
 #include "EngineHost.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -129,8 +130,14 @@ uint32_t ClsPlateau::LettresDuMot(const char* mot, int longueur, int j) const
         noeud = dico.FindNode(noeud, mot[i] - '@');
     if (j > 0 && noeud == 0)
         return 0;
+    // Below the column's letters, the letters ending a word there; elsewhere only the letters
+    // with a node below the letters before can lead on.
+    if (j > 0 && j == longueur - 1)
+        return dico.FinsDuNoeud(noeud) & 0x7FFFFFEu;
     uint32_t lettres = 0;
-    for (int x = 1; x <= 26; ++x) {
+    const uint32_t essais = j > 0 ? dico.FilsDuNoeud(noeud) : 0x7FFFFFEu;
+    for (uint32_t m = essais; m; m &= m - 1) {
+        const int x = std::countr_zero(m);
         int32_t n = x;
         int32_t p = 0;
         if (j > 0) {
