@@ -297,29 +297,30 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
         if (longueur < longMin)
             continue;
         host.ProcessEvents();
-        // The row word: the candidate and the letters lying directly after it (at most the 15
-        // squares of the row). The cross words were settled by the letters each square allows.
-        char rangee[15];
+        // The cross words were settled by the letters each square allows, and the candidates
+        // kept only when they make a word with the letters lying directly after them, which the
+        // row scoring counts in.
         const std::string_view mot = liste.Mot(candidat);
-        std::copy(mot.begin(), mot.end(), rangee);
-        int n = longueur;
-        for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
-            rangee[n++] = Minuscule(Grille[c][g.r]);
-        // The candidates were kept only when they make a word with the letters after them.
-        const std::string_view Mot2(rangee, static_cast<size_t>(n));
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
             place = PlaceHorizontale(g.r, s);
             placeDuCoup = PlaceDuCoup(place, Tourne);
         }
         int points = 0;
-        if (etat_->scores[g.r].Score(Mot2, jokers, s, motJoue_, points)) {
+        if (etat_->scores[g.r].ScoreAvecSuite(mot, jokers, s, motJoue_, points)) {
             ClsWord& w = NouveauCoup(Tourne);
             w.Express(motJoue_);
             w.CountP(points);
             w.Place(placeDuCoup);
             continue;
         }
+        // The row word: the candidate and the letters after it (at most the row's 15 squares).
+        char rangee[15];
+        std::copy(mot.begin(), mot.end(), rangee);
+        int n = longueur;
+        for (int c = s + longueur; c <= 14 && g.occupee[c]; ++c)
+            rangee[n++] = Minuscule(Grille[c][g.r]);
+        const std::string_view Mot2(rangee, static_cast<size_t>(n));
         std::string& note = motRangee_;
         note.assign(Mot2);
         if (!jokers.empty()) {

@@ -58,9 +58,26 @@ int ScoreRangee::PerteJoker(char lettre, int x, int multiplicateur) const
 bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, std::string& express,
                         int& points) const
 {
+    return Evalue(mot, jokers, x0, false, express, points);
+}
+
+bool ScoreRangee::ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0,
+                                 std::string& express, int& points) const
+{
+    return Evalue(mot, jokers, x0, true, express, points);
+}
+
+bool ScoreRangee::Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite,
+                         std::string& express, int& points) const
+{
     if (jokers.size() > 2 || x0 < 0 || x0 + mot.size() > 15)
         return false;
-    const int longueur = static_cast<int>(mot.size());
+    // The row word runs on over the letters lying after `mot`: they count, and are written
+    // when asked.
+    int longueur = static_cast<int>(mot.size());
+    const int ecrits = longueur;
+    while (x0 + longueur <= 14 && lettres_[x0 + longueur])
+        ++longueur;
     char essai[15] = {};
     // The word's points with every tile counted: its letters times their premiums, times the
     // word premiums, the column words through the new tiles, and the bonus for seven tiles.
@@ -84,9 +101,6 @@ bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, s
         if (croisee_[x])
             croises += (croisees_[x] + v) * foisMot_[x];
     }
-    // The row word runs on over the letters lying after it.
-    for (int x = x0 + longueur; x <= 14 && lettres_[x]; ++x)
-        somme += valeursRangee_[x];
     const int total = somme * multiplicateur + croises + (nouvelles == 7 ? BonusSeptJetons : 0);
     // Each joker goes in turn on every empty square showing its letter, the second on the squares
     // left, first squares first; the lowest loss wins, the last of equal ones. The losses add up.
@@ -127,6 +141,6 @@ bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, s
     if (second >= 0)
         essai[second] = Majuscule(essai[second]);
     points = total - meilleure;
-    express.assign(essai, static_cast<size_t>(longueur));
+    express.assign(essai, static_cast<size_t>(suite ? longueur : ecrits));
     return true;
 }

@@ -23,8 +23,14 @@ public:
     // jokers find no empty square showing their letters.
     bool Score(std::string_view mot, std::string_view jokers, int x0, std::string& express,
                int& points) const;
+    // The same, `mot` without the letters lying right after it on the row: they are written
+    // into `express` too.
+    bool ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0, std::string& express,
+                        int& points) const;
 
 private:
+    bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite,
+                std::string& express, int& points) const;
     // Points a joker playing `lettre` on empty square x takes off a word of premium
     // `multiplicateur`.
     int PerteJoker(char lettre, int x, int multiplicateur) const;

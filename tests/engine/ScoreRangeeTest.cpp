@@ -42,12 +42,26 @@ protected:
         ASSERT_TRUE(rangee.Score(mot, jokers, x0, express, points)) << mot << note << " " << place;
         EXPECT_EQ(express, attendu.Express()) << mot << note << " " << place;
         EXPECT_EQ(points, attendu.CountP()) << mot << note << " " << place;
+        // Without the letters it ends on, the word scores the same when they are counted in.
+        size_t tete = mot.size();
+        while (tete > 0 && !plateau.SubCase(x0 + static_cast<int>(tete) - 1, y).empty())
+            --tete;
+        if (tete > 0 && tete < mot.size() &&
+            !plateau.SubCase(x0 + static_cast<int>(tete), y).empty()) {
+            std::string suite;
+            int pointsSuite = 0;
+            ASSERT_TRUE(rangee.ScoreAvecSuite(mot.substr(0, tete), jokers, x0, suite, pointsSuite));
+            EXPECT_EQ(suite, attendu.Express()) << mot << note << " " << place;
+            EXPECT_EQ(pointsSuite, attendu.CountP()) << mot << note << " " << place;
+            ++suites;
+        }
         ++compares;
     }
 
     RecordingHost host;
     ClsPlateau plateau;
     int compares = 0;
+    int suites = 0;
 };
 
 TEST_F(ScoreRangeeTest, CasesAroundLettersPremiumsAndJokers)
@@ -100,6 +114,7 @@ TEST_F(ScoreRangeeTest, EveryPlaceOfARowWithRandomWordsAndJokers)
                 Compare(mot, jokers, x0, y);
             }
     EXPECT_GT(compares, 500);
+    EXPECT_GT(suites, 20);
 }
 
 } // namespace
