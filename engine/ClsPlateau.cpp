@@ -37,6 +37,7 @@ void ClsPlateau::SubCase(int x, int y, std::string_view contenu)
     if (!contenu.empty() && !EstLettre(contenu.front()))
         throw std::invalid_argument("SubCase: a square holds a letter A-Z or a-z, or nothing");
     Grille[x][y] = contenu.empty() ? '\0' : contenu.front();
+    ++version_;
 }
 
 char ClsPlateau::CodeBonus(int x, int y) const
@@ -142,5 +143,6 @@ bool ClsPlateau::SubCaserWord(const ClsWord& w)
         const int y = lu.horizontal ? lu.ligne : lu.ligne + i;
         Grille[x][y] = mot[i] == '-' ? '\0' : mot[i];
     }
+    ++version_;
     return false;
 }

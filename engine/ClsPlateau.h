@@ -174,6 +174,7 @@ private:
     void PrevoitLongueurs();
 
     Cases Grille{};
+    uint64_t version_ = 0; // counts the writes to the squares
     bool transposee_ = false; // the board lies transposed (SubPlat called an odd number of times)
     Cases Bonus{};
     int CurX = 0;
@@ -193,7 +194,7 @@ private:
     // while the board is unchanged, one set for the board as it lies and one for it transposed.
     struct EtatGrille
     {
-        Cases grille{};
+        uint64_t version = UINT64_MAX; // the board's version they were made on
         std::array<uint32_t, 225> croisees{};
         std::array<uint8_t, 225> croiseesConnues{};
         std::array<ScoreRangee, 15> scores{};

@@ -187,8 +187,8 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         ++g.E;
     // The letter sets, scores and patterns kept hold while the board is the one they were made on.
     etat_ = &etats_[transposee_ ? 1 : 0];
-    if (Grille != etat_->grille) {
-        etat_->grille = Grille;
+    if (etat_->version != version_) {
+        etat_->version = version_;
         etat_->croiseesConnues.fill(0);
         etat_->scoresPrets.fill(false);
         etat_->tuilesMotifs = -1;
