@@ -101,7 +101,9 @@ void MarcheMotif::Motif(int32_t noeud, int p)
     // The tiles still free, in rack order. A tile laid below is free again on return.
     const uint32_t libres = ~utilises_ & toutesTuiles_;
     if (p < longueur_ && motif_[p] == '*') {
-        MotifSurCaseLibre(noeud, p, libres);
+        const uint32_t utiles = Utiles(noeud, p);
+        if (utiles & LettresLibres(utilises_))
+            MotifSurCaseLibre(noeud, p, libres, utiles);
         if (p != 0)
             FinDeMotif(p);
         return;
@@ -158,13 +160,10 @@ void MarcheMotif::Motif(int32_t noeud, int p)
     FinDeMotif(p0);
 }
 
-void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres)
+void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres, uint32_t utiles)
 {
-    // Square p is free: no fixed letter is walked in this call, so `noeud` and p stay, and each
-    // tile tries the letters the square takes that no tile before it tried.
-    const uint32_t utiles = Utiles(noeud, p);
-    if (!(utiles & LettresLibres(utilises_)))
-        return;
+    // Square p is free and takes the letters `utiles`: no fixed letter is walked in this call, so
+    // `noeud` and p stay, and each tile tries the letters no tile before it tried.
     uint32_t essayees = 0;
     for (uint32_t reste = libres; reste; reste &= reste - 1) {
         const int position = std::countr_zero(reste);
@@ -196,10 +195,17 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
         Stocke(p);
     if (p < longueur_) {
         const int32_t fils = dico_->FindNode(noeud, lettre);
-        // On a free square with tiles left, the walk goes on only when one of them can go there.
-        if (fils != 0 && Descend(fils, p) &&
-            (motif_[p] != '*' || restants_ == 0 || (Utiles(fils, p) & LettresLibres(utilises_))))
-            Motif(fils, p);
+        if (fils != 0 && Descend(fils, p)) {
+            if (motif_[p] != '*' || restants_ == 0) {
+                Motif(fils, p);
+            } else {
+                // On a free square with tiles left, the walk goes on only when one of them can
+                // go there; nothing closes the pattern while tiles are left.
+                const uint32_t utiles = Utiles(fils, p);
+                if (utiles & LettresLibres(utilises_))
+                    MotifSurCaseLibre(fils, p, ~utilises_ & toutesTuiles_, utiles);
+            }
+        }
     }
     utilises_ &= ~(1u << position);
     ++restants_;

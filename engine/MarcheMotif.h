@@ -88,7 +88,7 @@ private:
     void Rend(const Trouve& t);
 
     void Motif(int32_t noeud, int p);
-    void MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres);
+    void MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres, uint32_t utiles);
     void PoseSurCaseLibre(int position, int lettre, bool joker, int32_t noeud, int p);
     void PoseLettre(int position, int lettre, bool joker, uint32_t& essayees, int32_t& noeud,
                     int& p);
