@@ -35,6 +35,11 @@ void QtEngineHost::LoadingProgress(const std::string& percentText)
 
 void QtEngineHost::ProcessEvents()
 {
+    // The search calls this thousands of times a second and reading the clock costs about as
+    // much as one of its steps: within a period, the clock is read once in a run of calls.
+    if (throttle_ > 0 && dernier_.isValid() && ++appels_ < AppelsParLecture)
+        return;
+    appels_ = 0;
     if (dernier_.isValid() && dernier_.elapsed() < throttle_)
         return;
     dernier_.start();

@@ -10,7 +10,8 @@ class LoadingView;
 // The word engine's host in the program: loading progress goes to the loading view (when one
 // is set), message boxes are MessageBox boxes titled with the program title, pending events are
 // processed at most once per throttle period so that long work is not slowed (user input left
-// aside while a UserInputBlock lives), and a fatal error ends the program.
+// aside while a UserInputBlock lives; past the period, the first of a few calls processes them),
+// and a fatal error ends the program.
 class QtEngineHost : public EngineHost
 {
 public:
@@ -34,4 +35,6 @@ private:
     QString titre_;
     int throttle_;
     QElapsedTimer dernier_;
+    static constexpr int AppelsParLecture = 16; // calls per reading of the clock
+    int appels_ = 0;
 };

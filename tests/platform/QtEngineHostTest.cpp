@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 struct VueEnregistree : LoadingView
 {
@@ -70,6 +73,21 @@ TEST(QtEngineHost, ProcessesPendingEventsAtMostOncePerPeriod)
     QtEngineHost rarement(60 * 60 * 1000);
     EXPECT_EQ(EvenementsTraites(rarement, 1), 1) << "the first call always goes through";
     EXPECT_EQ(EvenementsTraites(rarement, 1), 0) << "too soon after the first";
+}
+
+TEST(QtEngineHost, PastThePeriodEventsPassWithinAFewCalls)
+{
+    // The clock is read once in a run of calls: past the period, one of the next sixteen calls
+    // lets the events through, and only one.
+    QtEngineHost hote(1);
+    EXPECT_EQ(EvenementsTraites(hote, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    int traites = 0;
+    QTimer::singleShot(0, [&] { ++traites; });
+    for (int i = 0; i < 16; ++i)
+        hote.ProcessEvents();
+    EXPECT_EQ(traites, 1);
+    QCoreApplication::processEvents();
 }
 
 TEST(QtEngineHost, TheProgramHostIsTheEnginesHost)
