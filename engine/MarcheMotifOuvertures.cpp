@@ -219,8 +219,9 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         utilises_ = f.utilises;
         restants_ = f.restants;
         nbJokers_ = f.nbJokers;
-        std::copy(f.mot, f.mot + k, mot_);
-        std::copy(f.jokers, f.jokers + f.nbJokers, jokers_);
+        // Whole arrays: a copy of fixed size, past the k letters and the jokers laid.
+        std::memcpy(mot_, f.mot, sizeof mot_);
+        std::memcpy(jokers_, f.jokers, sizeof jokers_);
         Motif(f.noeud, k);
     }
     if (rendre)
