@@ -196,8 +196,14 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
     if (p < longueur_) {
         const int32_t fils = dico_->FindNode(noeud, lettre);
         if (fils != 0 && Descend(fils, p)) {
-            if (motif_[p] != '*' || restants_ == 0) {
+            if (restants_ == 0) {
                 Motif(fils, p);
+            } else if (motif_[p] != '*') {
+                // With tiles left, the walk through the fixed letter finds something only when
+                // the letter ends a word there or leads on.
+                const uint32_t suivantes = dico_->FinsDuNoeud(fils) | dico_->SuitesDuNoeud(fils);
+                if (suivantes & Bit(motif_[p] - '@'))
+                    Motif(fils, p);
             } else {
                 // On a free square with tiles left, the walk goes on only when one of them can
                 // go there; nothing closes the pattern while tiles are left.
