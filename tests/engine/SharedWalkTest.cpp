@@ -59,16 +59,36 @@ public:
 
 class SharedWalkTest : public RemiseAZeroMoteur
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargeListesReelles());
+        plain.SubDico(Dico.get());
+    }
+
+    // Walks `motif` alone and with shared openings; both must give the plain generator's results
+    // that keep to the letter sets, in its order. Returns those results.
+    Liste Compare(const std::string& motif, const std::string& rack, int longMin,
+                  const uint32_t* permises)
+    {
+        const Liste attendu =
+            Filtre(Resultats(plain, plain.SubSuivant(motif, rack, longMin)), motif, permises);
+        Collecte seule, partagee;
+        marche.Cherche(motif, rack, longMin, permises, seule);
+        EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
+        ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
+        EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
+        return attendu;
+    }
+
+    RecordingHost host;
+    ClsExpressions plain;
+    MarcheMotif marche{plain};
+    MarcheMotif ouvertures{plain};
 };
 
 TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
 {
-    RecordingHost host;
-    ASSERT_TRUE(ChargeListesReelles());
-    ClsExpressions plain;
-    plain.SubDico(Dico.get());
-    MarcheMotif marche(plain), ouvertures(plain);
-
     std::mt19937 hasard(12345);
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
     const std::string lettres = "EAISNRTOLUCDMPBG";
@@ -91,13 +111,7 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
             for (int i = 0; i < suite; ++i)
                 motif += tire(2) ? '*' : lettres[tire(10)];
             const int longMin = 1 + tire(std::max(ouverture, 1));
-            const Liste attendu =
-                Filtre(Resultats(plain, plain.SubSuivant(motif, rack, longMin)), motif, permises);
-            Collecte seule, partagee;
-            marche.Cherche(motif, rack, longMin, permises, seule);
-            EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
-            ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
-            EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
+            const Liste attendu = Compare(motif, rack, longMin, permises);
             ++compares;
             nonVides += !attendu.empty();
         }
@@ -113,11 +127,6 @@ TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
     // A word of ten letters or more lies past the letter tree: the walk reaches it only when the
     // last tile is down and the pattern closes on fixed letters, even where the tree's node for
     // the tiles' letters leads nowhere further.
-    RecordingHost host;
-    ASSERT_TRUE(ChargeListesReelles());
-    ClsExpressions plain;
-    plain.SubDico(Dico.get());
-    MarcheMotif marche(plain), ouvertures(plain);
     uint32_t permises[16];
     std::fill(std::begin(permises), std::end(permises), 0x7FFFFFEu);
     int compares = 0, longs = 0;
@@ -132,14 +141,9 @@ TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
             for (size_t t = tuiles; t-- > 0;)
                 rack += Minuscule(mot[t]);
             for (int longMin : {1, static_cast<int>(tuiles)}) {
-                const Liste attendu = Resultats(plain, plain.SubSuivant(motif, rack, longMin));
-                Collecte seule, partagee;
-                marche.Cherche(motif, rack, longMin, permises, seule);
-                EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
-                ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
-                EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
+                const Liste attendu = Compare(motif, rack, longMin, permises);
                 ++compares;
-                longs += std::count(seule.liste.begin(), seule.liste.end(), mot.substr(0, tuiles));
+                longs += std::count(attendu.begin(), attendu.end(), mot.substr(0, tuiles));
             }
         }
     }
