@@ -95,7 +95,6 @@ void MarcheMotif::Motif(int32_t noeud, int p)
 {
     // Invariant: p = letters of the word = squares covered. Fixed letters walked in this call
     // move `noeud` and p for the tiles tried after them, and are taken back at its end.
-
     const int p0 = p;
     uint32_t essayees = 0;
     // The tiles still free, in rack order. A tile laid below is free again on return.
