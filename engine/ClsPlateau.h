@@ -3,6 +3,7 @@
 #include "CandidatsRangee.h"
 #include "ClsExpressions.h"
 #include "ClsWord.h"
+#include "CoupTrouve.h"
 #include "ScoreRangee.h"
 
 #include <array>
@@ -83,7 +84,7 @@ public:
     // `SensMeilleur`.
     std::optional<ClsWord> SubSortie(int Niveau);
     // Move i (1..count) of the last search, in the order found; std::out_of_range outside.
-    const ClsWord& GetCoup(int32_t i) const;
+    ClsWord GetCoup(int32_t i) const;
     // True once a search has ended (also after a stop).
     bool SubResult() const { return RechercheFinie; }
     // True asks a running search to stop at its next check between two row generators.
@@ -168,13 +169,13 @@ private:
     static void SubNettoieJokers(std::string& Mot, std::string_view Rack, int& LongMot);
     int32_t SubPremierMot(const std::string& Rack);
     void StockeCoup(ClsWord&& w, int Tourne);
-    // A new empty move at the end of the list, its direction recorded.
-    ClsWord& NouveauCoup(int Tourne);
+    // A new move at the end of the list, its direction recorded.
+    CoupTrouve& NouveauCoup(int Tourne);
     void Passe(const std::string& Rack, int Tourne);
     void PrevoitLongueurs();
 
     Cases Grille{};
-    uint64_t version_ = 0; // counts the writes to the squares
+    uint64_t version_ = 0;    // counts the writes to the squares
     bool transposee_ = false; // the board lies transposed (SubPlat called an odd number of times)
     Cases Bonus{};
     int CurX = 0;
@@ -187,7 +188,7 @@ private:
     bool DemandeArret = false;
     bool RechercheEnCours = false;
     int32_t NbCoups = 0;
-    std::vector<ClsWord> ListeCoups;
+    std::vector<CoupTrouve> ListeCoups; // the moves as fixed records, ClsWord on request
     Ancrage DernierAncrage;
 
     // Letter sets of the squares met by the row generators and the scoring of each row, kept
@@ -210,5 +211,4 @@ private:
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
-    std::string motJoue_;
 };

@@ -286,7 +286,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
     EngineHost& host = Host();
     // The place of the moves, written once the first one is found.
     std::string place;
-    std::string placeDuCoup;
+    CoupTrouve coup;
     // On one board, the row, start column and length fix the pattern and its letters allowed.
     const int lieu =
         (((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s) * 16 + static_cast<int>(motif.size());
@@ -304,14 +304,12 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
         const std::string_view jokers = liste.Jokers(candidat);
         if (place.empty()) {
             place = PlaceHorizontale(g.r, s);
-            placeDuCoup = PlaceDuCoup(place, Tourne);
+            coup.Place(PlaceDuCoup(place, Tourne));
         }
-        int points = 0;
-        if (etat_->scores[g.r].ScoreAvecSuite(mot, jokers, s, motJoue_, points)) {
-            ClsWord& w = NouveauCoup(Tourne);
-            w.Express(motJoue_);
-            w.CountP(points);
-            w.Place(placeDuCoup);
+        int ecrit = 0;
+        if (etat_->scores[g.r].ScoreAvecSuite(mot, jokers, s, coup.express, ecrit, coup.points)) {
+            coup.longueur = static_cast<uint8_t>(ecrit);
+            NouveauCoup(Tourne) = coup;
             continue;
         }
         // The row word: the candidate and the letters after it (at most the row's 15 squares).

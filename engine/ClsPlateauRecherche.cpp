@@ -146,17 +146,19 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
 
 void ClsPlateau::StockeCoup(ClsWord&& w, int Tourne)
 {
-    NouveauCoup(Tourne) = std::move(w);
+    CoupTrouve coup;
+    coup.Remplit(w);
+    NouveauCoup(Tourne) = coup;
 }
 
-ClsWord& ClsPlateau::NouveauCoup(int Tourne)
+CoupTrouve& ClsPlateau::NouveauCoup(int Tourne)
 {
     // Past the first room the lists grow rather than overflow.
     if (NbSensCoup < 0)
         throw std::logic_error("TrouveSolution: negative direction count");
     if (static_cast<size_t>(NbSensCoup) >= SensCoup.size())
         SensCoup.resize(std::max(CapaciteCoups, SensCoup.size() * 2));
-    ClsWord& w = ListeCoups.emplace_back();
+    CoupTrouve& w = ListeCoups.emplace_back();
     SensCoup[NbSensCoup] = Tourne;
     ++NbCoups;
     ++NbSensCoup;
@@ -169,19 +171,19 @@ std::optional<ClsWord> ClsPlateau::SubSortie(int Niveau)
         return std::nullopt;
     int32_t garde = 1;
     for (int32_t i = 2; i < NbCoups; ++i)
-        if (ListeCoups[i].CountP() > ListeCoups[garde].CountP())
+        if (ListeCoups[i].points > ListeCoups[garde].points)
             garde = i;
     // The direction list follows the moves when the search started with it at 0.
     if (garde - 1 < static_cast<int32_t>(SensCoup.size()))
         SensMeilleur = static_cast<uint8_t>(SensCoup[garde - 1]);
     if (Niveau != 5)
         return std::nullopt;
-    return ListeCoups[garde];
+    return ListeCoups[garde].EnClsWord();
 }
 
-const ClsWord& ClsPlateau::GetCoup(int32_t i) const
+ClsWord ClsPlateau::GetCoup(int32_t i) const
 {
     if (i < 1 || i >= NbCoups)
         throw std::out_of_range("GetCoup: no such move");
-    return ListeCoups[i];
+    return ListeCoups[i].EnClsWord();
 }

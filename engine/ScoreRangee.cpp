@@ -58,17 +58,33 @@ int ScoreRangee::PerteJoker(char lettre, int x, int multiplicateur) const
 bool ScoreRangee::Score(std::string_view mot, std::string_view jokers, int x0, std::string& express,
                         int& points) const
 {
-    return Evalue(mot, jokers, x0, false, express, points);
+    char ecrit[15];
+    int longueur = 0;
+    if (!Evalue(mot, jokers, x0, false, ecrit, longueur, points))
+        return false;
+    express.assign(ecrit, static_cast<size_t>(longueur));
+    return true;
 }
 
 bool ScoreRangee::ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0,
                                  std::string& express, int& points) const
 {
-    return Evalue(mot, jokers, x0, true, express, points);
+    char ecrit[15];
+    int longueur = 0;
+    if (!Evalue(mot, jokers, x0, true, ecrit, longueur, points))
+        return false;
+    express.assign(ecrit, static_cast<size_t>(longueur));
+    return true;
+}
+
+bool ScoreRangee::ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0,
+                                 char* express, int& longueur, int& points) const
+{
+    return Evalue(mot, jokers, x0, true, express, longueur, points);
 }
 
 bool ScoreRangee::Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite,
-                         std::string& express, int& points) const
+                         char* express, int& longueurEcrite, int& points) const
 {
     if (jokers.size() > 2 || x0 < 0 || x0 + mot.size() > 15)
         return false;
@@ -78,7 +94,7 @@ bool ScoreRangee::Evalue(std::string_view mot, std::string_view jokers, int x0, 
     const int ecrits = longueur;
     while (x0 + longueur <= 14 && lettres_[x0 + longueur])
         ++longueur;
-    char essai[15] = {};
+    char* const essai = express;
     // The word's points with every tile counted: its letters times their premiums, times the
     // word premiums, the column words through the new tiles, and the bonus for seven tiles.
     int somme = 0;
@@ -141,6 +157,6 @@ bool ScoreRangee::Evalue(std::string_view mot, std::string_view jokers, int x0, 
     if (second >= 0)
         essai[second] = Majuscule(essai[second]);
     points = total - meilleure;
-    express.assign(essai, static_cast<size_t>(suite ? longueur : ecrits));
+    longueurEcrite = suite ? longueur : ecrits;
     return true;
 }

@@ -27,10 +27,14 @@ public:
     // into `express` too.
     bool ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0, std::string& express,
                         int& points) const;
+    // The same, the word written into `express` (room for 15 letters), its length into
+    // `longueur`.
+    bool ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0, char* express,
+                        int& longueur, int& points) const;
 
 private:
-    bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite,
-                std::string& express, int& points) const;
+    bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite, char* express,
+                int& longueur, int& points) const;
     // Points a joker playing `lettre` on empty square x takes off a word of premium
     // `multiplicateur`.
     int PerteJoker(char lettre, int x, int multiplicateur) const;

@@ -18,7 +18,7 @@ public:
     void VideListe()
     {
         p_.NbCoups = 1;
-        p_.ListeCoups.assign(1, ClsWord());
+        p_.ListeCoups.assign(1, CoupTrouve{});
     }
     void Dessus(const std::string& a, const std::string& rack) { p_.SubMotsDessus(a, rack, 0); }
     void Ligne(const std::string& a, const std::string& rack) { p_.SubMotsLigne(a, rack, 0); }
@@ -26,7 +26,10 @@ public:
     void Stocke(ClsWord w, int tourne) { p_.StockeCoup(std::move(w), tourne); }
     std::vector<ClsWord> Coups() const
     {
-        return {p_.ListeCoups.begin() + 1, p_.ListeCoups.begin() + p_.NbCoups};
+        std::vector<ClsWord> coups;
+        for (int32_t i = 1; i < p_.NbCoups; ++i)
+            coups.push_back(p_.GetCoup(i));
+        return coups;
     }
     Marques Profil(int x, int y, int nbJetons, int decal) const
     {
