@@ -31,14 +31,15 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     if (raccourcis_.empty())
         raccourcis_.resize(NbLieux);
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
-    if (raccourci.generation == generation_ && longMin >= raccourci.plage->longMin)
+    if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
+        longMin >= raccourci.plage->longMin)
         return Vue(*raccourci.plage);
     cle_.clear();
     MarcheMotif::AjouteCle(cle_, motif, permises);
     auto [it, nouvelle] = plages_.try_emplace(cle_);
     Plage& p = it->second;
     if (!nouvelle && p.tour == tour_ && longMin >= p.longMin) {
-        raccourci = {generation_, &p};
+        raccourci = {generation_, motif.size(), &p};
         return Vue(p);
     }
     // A walk left half done by an exception is not kept.
@@ -61,7 +62,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
-    raccourci = {generation_, &p};
+    raccourci = {generation_, motif.size(), &p};
     return Vue(p);
 }
 

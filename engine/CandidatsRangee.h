@@ -54,11 +54,11 @@ public:
     // the letters of permises[i], in the generator's order: those of longMin letters or more,
     // and possibly shorter ones, which the caller skips. A result followed in the pattern by
     // fixed letters is kept only when it makes a word with them, as it does on the row.
-    // `lieu` (0 to NbLieux - 1) names where the pattern lies on the board searched: a pattern
-    // asked again at the same place of an unchanged board is found without its key.
+    // `lieu` (0 to NbLieux - 1) names where the pattern starts on the board searched: a pattern
+    // of the same length asked again there on an unchanged board is found without its key.
     Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
              int lieu);
-    static constexpr int NbLieux = 2 * 15 * 15 * 16;
+    static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }
     // True when `mot` (lower-case letters) is a word: the same answer as the word check.
@@ -89,6 +89,7 @@ private:
     struct Raccourci
     {
         uint32_t generation = 0; // valid while equal to generation_
+        size_t longueur = 0;     // of the pattern
         const Plage* plage = nullptr;
     };
 

@@ -288,8 +288,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
     std::string place;
     CoupTrouve coup;
     // On one board, the row, start column and length fix the pattern and its letters allowed.
-    const int lieu =
-        (((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s) * 16 + static_cast<int>(motif.size());
+    const int lieu = ((transposee_ ? 1 : 0) * 15 + g.r) * 15 + s;
     const CandidatsRangee::Liste liste =
         candidats_.De(motif, Rack, &g.permises[s], longMinMarche, lieu);
     for (const CandidatsRangee::Candidat& candidat : liste) {
