@@ -5,6 +5,8 @@
 #include "EngineHost.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -57,15 +59,48 @@ bool ClsExpressions::SubWordIsTrue(std::string_view Mot, int32_t NumNoeud) const
     return dico.IsWordInNode(parent, mot[n - 1] - 64);
 }
 
+namespace {
+// The first eight characters of s (at least eight) as a number that orders as they do.
+uint64_t Tete(std::string_view s)
+{
+    uint64_t v = 0;
+    std::memcpy(&v, s.data(), sizeof v);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    return v;
+}
+} // namespace
+
 bool ClsExpressions::DansListeLongue(std::string_view mot) const
 {
     // The lists are sorted: a bisection finds the word. Their last element (what follows the
-    // last line break) is never a word.
+    // last line break) is never a word. The first eight letters, compared as one number,
+    // decide most steps.
     const std::vector<std::string>* liste = ListeDeLongueur(static_cast<int>(mot.size()));
     if (!liste || liste->empty())
         return false;
-    return std::binary_search(liste->begin(), liste->end() - 1, mot,
-                              [](std::string_view a, std::string_view b) { return a < b; });
+    const bool tete = mot.size() >= sizeof(uint64_t);
+    const uint64_t cle = tete ? Tete(mot) : 0;
+    size_t bas = 0;
+    size_t haut = liste->size() - 1;
+    while (bas < haut) {
+        const size_t milieu = bas + (haut - bas) / 2;
+        const std::string_view m = (*liste)[milieu];
+        int ordre = 0;
+        if (tete && m.size() >= sizeof(uint64_t)) {
+            const uint64_t t = Tete(m);
+            ordre = t < cle ? -1 : (t > cle ? 1 : m.compare(mot));
+        } else {
+            ordre = m.compare(mot);
+        }
+        if (ordre == 0)
+            return true;
+        if (ordre < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return false;
 }
 
 const std::string& ClsExpressions::GetMot(int32_t i) const
