@@ -63,6 +63,15 @@ std::string ClsPlateau::SubFindLet(bool Raz)
         CurY = 0;
         return {};
     }
+    int x = 0;
+    int y = 0;
+    if (!CaseOccupeeSuivante(x, y))
+        return {};
+    return static_cast<char>('A' + y) + std::to_string(x + 1);
+}
+
+bool ClsPlateau::CaseOccupeeSuivante(int& x, int& y)
+{
     // Once past the last row the cursor stays there until the next reset.
     while (CurY < 15) {
         if (CurX == 15) {
@@ -72,10 +81,13 @@ std::string ClsPlateau::SubFindLet(bool Raz)
         }
         const char c = Grille[CurX][CurY];
         ++CurX;
-        if (c)
-            return static_cast<char>('A' + CurY) + std::to_string(CurX);
+        if (c) {
+            x = CurX - 1;
+            y = CurY;
+            return true;
+        }
     }
-    return {};
+    return false;
 }
 
 void ClsPlateau::SubPlat()

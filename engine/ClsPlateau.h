@@ -120,6 +120,8 @@ private:
     };
 
     static void VerifieCase(int x, int y);
+    // SubFindLet(false) as a square: false when no occupied square is left.
+    bool CaseOccupeeSuivante(int& x, int& y);
     // SubPlat without letting events through, for putting the board back when a search fails.
     void Transpose() noexcept;
     void SubCalculScore(std::string& Mot, std::string_view P, int& Score);
@@ -138,6 +140,10 @@ private:
     void SubMotsDessus(const std::string& Ancre, const std::string& Rack, int Tourne);
     void SubMotsLigne(const std::string& Ancre, const std::string& Rack, int Tourne);
     void SubMotsDessous(const std::string& Ancre, const std::string& Rack, int Tourne);
+    // The same generators for the anchor on square (x, y).
+    void MotsDessus(int x, int y, const std::string& Rack, int Tourne);
+    void MotsLigne(int x, int y, const std::string& Rack, int Tourne);
+    void MotsDessous(int x, int y, const std::string& Rack, int Tourne);
     void SubProfilLigne(int x, int y, int NbJetons, int Decal, Marques& marques) const;
     void ProfilRangee(int x, int y, int NbJetons, int Decal, Profil& profil) const;
     struct Rangee;

@@ -63,26 +63,35 @@ void ClsPlateau::ProfilRangee(int x, int y, int NbJetons, int Decal, Profil& pro
 
 void ClsPlateau::SubMotsDessus(const std::string& Ancre, const std::string& Rack, int Tourne)
 {
-    const int y = SubTrouverLigne(Ancre);
-    const int x = SubColumn(Ancre);
+    MotsDessus(SubColumn(Ancre), SubTrouverLigne(Ancre), Rack, Tourne);
+}
+
+void ClsPlateau::SubMotsLigne(const std::string& Ancre, const std::string& Rack, int Tourne)
+{
+    MotsLigne(SubColumn(Ancre), SubTrouverLigne(Ancre), Rack, Tourne);
+}
+
+void ClsPlateau::SubMotsDessous(const std::string& Ancre, const std::string& Rack, int Tourne)
+{
+    MotsDessous(SubColumn(Ancre), SubTrouverLigne(Ancre), Rack, Tourne);
+}
+
+void ClsPlateau::MotsDessus(int x, int y, const std::string& Rack, int Tourne)
+{
     if (y == 0 || Grille[x][y - 1])
         return;
     GenereRangee(x, y - 1, Rack, Tourne, false);
 }
 
-void ClsPlateau::SubMotsDessous(const std::string& Ancre, const std::string& Rack, int Tourne)
+void ClsPlateau::MotsDessous(int x, int y, const std::string& Rack, int Tourne)
 {
-    const int y = SubTrouverLigne(Ancre);
-    const int x = SubColumn(Ancre);
     if (y == 14 || Grille[x][y + 1])
         return;
     GenereRangee(x, y + 1, Rack, Tourne, false);
 }
 
-void ClsPlateau::SubMotsLigne(const std::string& Ancre, const std::string& Rack, int Tourne)
+void ClsPlateau::MotsLigne(int x, int y, const std::string& Rack, int Tourne)
 {
-    const int y = SubTrouverLigne(Ancre);
-    const int x = SubColumn(Ancre);
     // The words through a run of letters were made from its first letter.
     if (DernierAncrage.Valide && DernierAncrage.Ligne == y && DernierAncrage.Colonne + 1 == x) {
         DernierAncrage.Colonne = x;

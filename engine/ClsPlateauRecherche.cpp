@@ -77,16 +77,17 @@ void ClsPlateau::Passe(const std::string& Rack, int Tourne)
     PrevoitLongueurs();
     SubFindLet(true);
     for (;;) {
-        const std::string a = SubFindLet(false);
-        if (a.empty() || DemandeArret)
+        int x = 0;
+        int y = 0;
+        if (!CaseOccupeeSuivante(x, y) || DemandeArret)
             return;
-        SubMotsDessus(a, Rack, Tourne);
+        MotsDessus(x, y, Rack, Tourne);
         if (DemandeArret)
             return;
-        SubMotsLigne(a, Rack, Tourne);
+        MotsLigne(x, y, Rack, Tourne);
         if (DemandeArret)
             return;
-        SubMotsDessous(a, Rack, Tourne);
+        MotsDessous(x, y, Rack, Tourne);
         if (DemandeArret)
             return;
     }
