@@ -1,10 +1,6 @@
 #include "CandidatsRangee.h"
 
-#include "Casse.h"
-#include "EngineGlobals.h"
-
 #include <algorithm>
-#include <stdexcept>
 
 void CandidatsRangee::Oublie()
 {
@@ -58,7 +54,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
-    Remplissage remplissage(*this, motif);
+    Remplissage remplissage(*this);
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
@@ -68,19 +64,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
 
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
 {
-    // The row word: the result and the fixed letters that follow it up to the next free square.
-    size_t fin = mot.size();
-    while (fin < motif_.size() && motif_[fin] != '*')
-        ++fin;
-    if (fin > mot.size()) {
-        char rangee[16];
-        if (fin > sizeof rangee)
-            throw std::out_of_range("CandidatsRangee: pattern longer than a row");
-        for (size_t i = 0; i < fin; ++i)
-            rangee[i] = Minuscule(i < mot.size() ? mot[i] : motif_[i]);
-        if (!c_.EstUnMot(std::string_view(rangee, fin)))
-            return;
-    }
+    // The walk checked the result with the fixed letters after it.
     // The text grows by whole blocks; only its first tailleTexte_ characters are in use.
     const size_t n = mot.size() + jokers.size();
     if (c_.tailleTexte_ + n > c_.texte_.size())
@@ -94,26 +78,4 @@ void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_vi
     for (char c : jokers)
         *t++ = static_cast<char>(c + ('a' - 'A'));
     c_.tailleTexte_ += n;
-}
-
-bool CandidatsRangee::EstUnMot(std::string_view mot) const
-{
-    // Words of the tree are walked here; the others go to the word check.
-    const size_t n = mot.size();
-    if (n < 2 || n > static_cast<size_t>(LongMaxDicoFixe))
-        return verif_.SubWordIsTrue(mot, 0);
-    const ClsDico& dico = verif_.Dictionnaire();
-    int32_t noeud = 0;
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const int l = mot[i] - ('a' - 1);
-        if (l < 1 || l > 26)
-            return verif_.SubWordIsTrue(mot, 0);
-        noeud = dico.FindNode(noeud, l);
-        if (noeud == 0)
-            return false;
-    }
-    const int l = mot[n - 1] - ('a' - 1);
-    if (l < 1 || l > 26)
-        return verif_.SubWordIsTrue(mot, 0);
-    return dico.IsWordInNode(noeud, l);
 }

@@ -48,6 +48,7 @@ public:
     explicit CandidatsRangee(const ClsExpressions& verificateur)
         : verif_(verificateur), marche_(verificateur)
     {
+        marche_.VerifieSuite(true);
     }
 
     // The results of the word generator's pattern search for `motif` whose square i takes only
@@ -61,8 +62,6 @@ public:
     static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }
-    // True when `mot` (lower-case letters) is a word: the same answer as the word check.
-    bool EstUnMot(std::string_view mot) const;
     // Drops every list kept.
     void Oublie();
 
@@ -71,12 +70,11 @@ private:
     class Remplissage : public MarcheMotif::Recepteur
     {
     public:
-        Remplissage(CandidatsRangee& c, std::string_view motif) : c_(c), motif_(motif) {}
+        explicit Remplissage(CandidatsRangee& c) : c_(c) {}
         void Resultat(std::string_view mot, std::string_view jokers) override;
 
     private:
         CandidatsRangee& c_;
-        std::string_view motif_;
     };
     struct Plage
     {

@@ -3,6 +3,7 @@
 #include "MarcheMotif.h"
 
 #include "Casse.h"
+#include "EngineGlobals.h"
 #include "EngineHost.h"
 
 #include <bit>
@@ -42,6 +43,9 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
     for (int i = 0; i < longueur_; ++i)
         if (motif_[i] == '*')
             derniereEtoile_ = i;
+    finFixes_[longueur_] = static_cast<int8_t>(longueur_);
+    for (int i = longueur_ - 1; i >= 0; --i)
+        finFixes_[i] = motif_[i] == '*' ? static_cast<int8_t>(i) : finFixes_[i + 1];
     // The tiles in walking order, kept while the rack is the same.
     if (rack != rackTuiles_) {
         const std::string ordre = ClsExpressions::RackEnOrdre(rack); // may throw: nothing changed
@@ -190,10 +194,10 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
     utilises_ |= 1u << position;
     --restants_;
     ++p;
+    const int32_t fils = dico_->FindNode(noeud, lettre);
     if (p >= longMin_ && dico_->IsWordInNode(noeud, lettre))
-        Stocke(p);
+        Stocke(p, fils);
     if (p < longueur_) {
-        const int32_t fils = dico_->FindNode(noeud, lettre);
         if (fils != 0 && Descend(fils, p)) {
             if (restants_ == 0) {
                 Motif(fils, p);
@@ -235,13 +239,11 @@ void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& ess
     mot_[p - 1] = static_cast<char>('@' + lettre);
     utilises_ |= 1u << position;
     --restants_;
+    const int32_t fils = dico_->FindNode(noeud, lettre);
     if (dico_->IsWordInNode(noeud, lettre) && p >= longMin_)
-        Stocke(p);
-    if (p < longueur_) {
-        const int32_t fils = dico_->FindNode(noeud, lettre);
-        if (fils != 0 && Descend(fils, p))
-            Motif(fils, p);
-    }
+        Stocke(p, fils);
+    if (p < longueur_ && fils != 0 && Descend(fils, p))
+        Motif(fils, p);
     utilises_ &= ~(1u << position);
     ++restants_;
     --p;
@@ -262,7 +264,7 @@ bool MarcheMotif::MarcheFixes(int32_t& noeud, int& p)
         }
         mot_[p - 1] = f;
         if (dico_->IsWordInNode(noeud, f - '@') && p >= longMin_)
-            Stocke(p);
+            Stocke(p, fils);
         ++p;
         noeud = fils;
         if (p - 1 == longueur_) {
@@ -290,11 +292,30 @@ void MarcheMotif::FinDeMotif(int p)
         candidat_[i] = mot_[i];
     if (verif_.SubWordIsTrue(std::string_view(candidat_, static_cast<size_t>(longueur_)), 0) &&
         !verif_.SubWordIsTrue(std::string_view(mot_, static_cast<size_t>(p)), 0))
-        Stocke(p);
+        Stocke(p, SuiteVue);
 }
 
-void MarcheMotif::Stocke(int longueur)
+void MarcheMotif::Stocke(int longueur, int32_t noeud)
 {
+    if (verifieSuite_ && !SuiteValide(mot_, longueur, noeud))
+        return;
     recepteur_->Resultat(std::string_view(mot_, static_cast<size_t>(longueur)),
                          std::string_view(jokers_, static_cast<size_t>(nbJokers_)));
+}
+
+bool MarcheMotif::SuiteValide(const char* mot, int longueur, int32_t noeud)
+{
+    const int fin = longueur < longueur_ ? finFixes_[longueur] : longueur;
+    if (fin == longueur || noeud == SuiteVue)
+        return true;
+    // Below the word's node, the fixed letters are walked on as the word check would walk them.
+    if (fin <= LongMaxDicoFixe) {
+        int32_t n = noeud;
+        for (int i = longueur; i + 1 < fin && n != 0; ++i)
+            n = dico_->FindNode(n, motif_[i] - '@');
+        return n != 0 && dico_->IsWordInNode(n, motif_[fin - 1] - '@');
+    }
+    for (int i = 0; i < fin; ++i)
+        candidat_[i] = i < longueur ? mot[i] : motif_[i];
+    return verif_.SubWordIsTrue(std::string_view(candidat_, static_cast<size_t>(fin)), 0);
 }

@@ -42,6 +42,10 @@ public:
     void ChercheOuvertures(std::string_view motif, std::string_view rack, int longMin,
                            const uint32_t* permises, Recepteur& recepteur);
     void Oublie();
+    // True: a result followed in the pattern by fixed letters is reported only when it makes a
+    // word with them, as the row the pattern lies on reads it. False (the default): every
+    // result, as the word generator gives them.
+    void VerifieSuite(bool verifie) { verifieSuite_ = verifie; }
 
     // Appends to `cle` what the walk of `motif` depends on besides the rack: its squares, and the
     // letters a free square allows when they are not all the letters.
@@ -67,6 +71,7 @@ private:
     struct Trouve
     {
         uint32_t debut;
+        int32_t noeud; // below its letters, 0 when there is none
         uint8_t longueur;
         uint8_t jokers;
     };
@@ -97,7 +102,14 @@ private:
     // be walked on, and no tile left can be laid in this call.
     bool Bloque(int p) const { return p >= longueur_ || motif_[p] != '*'; }
     void FinDeMotif(int p);
-    void Stocke(int longueur);
+    // Reports the word of the first `longueur` squares covered. `noeud` is the node below all its
+    // letters (0 when there is none), or SuiteVue when the word was already checked with the
+    // fixed letters after it.
+    void Stocke(int longueur, int32_t noeud);
+    static constexpr int32_t SuiteVue = -1;
+    // True when the word `mot` of `longueur` letters, below `noeud` as for Stocke, makes a word
+    // with the fixed letters that follow it in the pattern (or none follows).
+    bool SuiteValide(const char* mot, int longueur, int32_t noeud);
     uint32_t Utiles(int32_t noeud, int p) const;
     // The letters the tiles of bit mask `tuiles` can play (every letter for a joker).
     uint32_t LettresDesTuiles(uint32_t tuiles) const;
@@ -118,10 +130,12 @@ private:
     Recepteur* recepteur_ = nullptr;
     const uint32_t* permises_ = nullptr;
     int longMin_ = 0;
-    int longueur_ = 0;         // squares of the pattern
-    char motif_[Largeur] = {}; // letter of a fixed square, '*' for a free one
-    int derniereEtoile_ = -1;  // the pattern's last free square
-    int rack_[32] = {};        // letter of each tile (A = 1), 0 for a joker; jokers last
+    int longueur_ = 0;                  // squares of the pattern
+    char motif_[Largeur] = {};          // letter of a fixed square, '*' for a free one
+    int derniereEtoile_ = -1;           // the pattern's last free square
+    int8_t finFixes_[Largeur + 1] = {}; // the first free square from i on, or longueur_
+    bool verifieSuite_ = false;
+    int rack_[32] = {}; // letter of each tile (A = 1), 0 for a joker; jokers last
     int tuiles_ = 0;
     std::string rackTuiles_;    // the rack rack_ holds
     uint32_t toutesTuiles_ = 0; // bit i for tile i

@@ -155,8 +155,9 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
 {
     const int k = o.k;
     const char c = static_cast<char>('@' + lettre);
+    const int32_t fils = dico_->FindNode(f.noeud, lettre);
     if (dico_->IsWordInNode(f.noeud, lettre)) {
-        const Trouve t{static_cast<uint32_t>(texte_.size()), static_cast<uint8_t>(k),
+        const Trouve t{static_cast<uint32_t>(texte_.size()), fils, static_cast<uint8_t>(k),
                        static_cast<uint8_t>(f.nbJokers + (joker ? 1 : 0))};
         texte_.append(f.mot, static_cast<size_t>(k - 1));
         texte_ += c;
@@ -165,7 +166,6 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
             texte_ += c;
         o.trouves.push_back(t);
     }
-    const int32_t fils = dico_->FindNode(f.noeud, lettre);
     // A state without tiles left is kept even where the tree ends: the fixed letters closing a
     // pattern may still make a longer word of it.
     if (fils == 0 || (f.restants > 1 && dico_->ProfondeurSous(fils) == 0))
@@ -187,9 +187,12 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
 
 void MarcheMotif::Rend(const Trouve& t)
 {
-    if (t.longueur >= longMin_)
-        recepteur_->Resultat(std::string_view(texte_.data() + t.debut, t.longueur),
-                             std::string_view(texte_.data() + t.debut + t.longueur, t.jokers));
+    if (t.longueur < longMin_)
+        return;
+    if (verifieSuite_ && !SuiteValide(texte_.data() + t.debut, t.longueur, t.noeud))
+        return;
+    recepteur_->Resultat(std::string_view(texte_.data() + t.debut, t.longueur),
+                         std::string_view(texte_.data() + t.debut + t.longueur, t.jokers));
 }
 
 void MarcheMotif::Rejoue(const Ouverture& o)

@@ -43,6 +43,21 @@ Liste Filtre(const Liste& tous, const std::string& motif, const uint32_t* permis
     return v;
 }
 
+// The results that make a word with the fixed letters lying right after them in the pattern.
+Liste AvecSuite(const ClsExpressions& e, const Liste& tous, const std::string& motif)
+{
+    Liste v;
+    for (const std::string& r : tous) {
+        const std::string base = r.substr(0, r.find(' '));
+        std::string mot = base;
+        for (size_t i = base.size(); i < motif.size() && motif[i] != '*'; ++i)
+            mot += Majuscule(motif[i]);
+        if (mot == base || e.SubWordIsTrue(mot, 0))
+            v.push_back(r);
+    }
+    return v;
+}
+
 // The walk's results written as the word generator writes them.
 class Collecte : public MarcheMotif::Recepteur
 {
@@ -64,10 +79,12 @@ protected:
     {
         ASSERT_TRUE(ChargeListesReelles());
         plain.SubDico(Dico.get());
+        verifiee.VerifieSuite(true);
     }
 
     // Walks `motif` alone and with shared openings; both must give the plain generator's results
-    // that keep to the letter sets, in its order. Returns those results.
+    // that keep to the letter sets, in its order, and when asked to check the fixed letters after
+    // a result, those of them that make a word with them. Returns the unchecked results.
     Liste Compare(const std::string& motif, const std::string& rack, int longMin,
                   const uint32_t* permises)
     {
@@ -78,6 +95,13 @@ protected:
         EXPECT_EQ(seule.liste, attendu) << motif << " " << rack << " " << longMin;
         ouvertures.ChercheOuvertures(motif, rack, longMin, permises, partagee);
         EXPECT_EQ(partagee.liste, attendu) << motif << " " << rack << " " << longMin;
+        const Liste avecSuite = AvecSuite(plain, attendu, motif);
+        Collecte verifieeSeule, verifieePartagee;
+        verifiee.Cherche(motif, rack, longMin, permises, verifieeSeule);
+        EXPECT_EQ(verifieeSeule.liste, avecSuite) << motif << " " << rack << " " << longMin;
+        verifiee.ChercheOuvertures(motif, rack, longMin, permises, verifieePartagee);
+        EXPECT_EQ(verifieePartagee.liste, avecSuite) << motif << " " << rack << " " << longMin;
+        filtres += attendu.size() - avecSuite.size();
         return attendu;
     }
 
@@ -85,6 +109,8 @@ protected:
     ClsExpressions plain;
     MarcheMotif marche{plain};
     MarcheMotif ouvertures{plain};
+    MarcheMotif verifiee{plain};
+    size_t filtres = 0; // results the check of the letters after them dropped
 };
 
 TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
@@ -120,6 +146,7 @@ TEST_F(SharedWalkTest, LetterSetsAndSharedOpeningsKeepThePlainResultsInOrder)
     }
     EXPECT_EQ(compares, 360);
     EXPECT_GT(nonVides, 100);
+    EXPECT_GT(filtres, 100u);
 }
 
 TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
