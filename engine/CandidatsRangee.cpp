@@ -24,8 +24,13 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
         Oublie();
         rack_ = rack;
     }
-    if (raccourcis_.empty())
+    if (raccourcis_.empty()) {
+        // The first search of a board starts with the room a usual search needs.
         raccourcis_.resize(NbLieux);
+        plages_.reserve(1024);
+        candidats_.reserve(4096);
+        texte_.resize(16384);
+    }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
         longMin >= raccourci.plage->longMin)
