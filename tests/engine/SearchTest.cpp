@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -353,6 +354,41 @@ TEST_F(SearchTest, TheListGrowsPastOneHundredThousandMoves)
     EXPECT_EQ(NbSensCoup, 100005);
     EXPECT_EQ(SensCoup[100004], 0);
     EXPECT_EQ(plateau.SubSortie(5)->CountP(), 100004);
+}
+
+TEST_F(SearchTest, AStoredMoveComesBackAsItWasGiven)
+{
+    // Moves are kept as fixed records: a word of a whole row, a joker, a place of three
+    // characters and any points come back unchanged; a word longer than a row is refused.
+    struct Cas
+    {
+        std::string express;
+        std::string place;
+        int points;
+    };
+    const std::vector<Cas> cas = {
+        {"anticonstitUtio", "A1", 0},
+        {"chat", "15O", 1234567},
+        {"Z", "H8", -1},
+        {"", "", 0},
+    };
+    ClsPlateauSonde sonde(plateau);
+    sonde.VideListe();
+    for (size_t i = 0; i < cas.size(); ++i) {
+        ClsWord w;
+        w.Express(cas[i].express);
+        w.Place(cas[i].place);
+        w.CountP(cas[i].points);
+        sonde.Stocke(w, static_cast<int>(i % 2));
+        const ClsWord lu = plateau.GetCoup(static_cast<int32_t>(i + 1));
+        EXPECT_EQ(lu.Express(), cas[i].express);
+        EXPECT_EQ(lu.Place(), cas[i].place);
+        EXPECT_EQ(lu.CountP(), cas[i].points);
+    }
+    ClsWord trop;
+    trop.Express("anticonstitutions");
+    EXPECT_THROW(sonde.Stocke(trop, 0), std::length_error);
+    EXPECT_EQ(sonde.Coups().size(), cas.size());
 }
 
 } // namespace
