@@ -3,10 +3,10 @@
 #include "ClsDico.h"
 #include "ClsExpressions.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The pattern search of the word generator as a walk over fixed arrays: the same results in the
@@ -148,11 +148,10 @@ private:
     int nbJokers_ = 0;
     char candidat_[Largeur] = {};
 
-    // Openings outlive their rack (their lists keep their room) up to this many.
-    static constexpr size_t OuverturesGardees = 4096;
-    std::unordered_map<std::string, Ouverture> ouvertures_;
+    // The openings by number of squares: every square of an opening takes every letter, so the
+    // number names it. They outlive their rack, their lists keeping their room.
+    std::array<Ouverture, Largeur> ouvertures_;
     uint32_t tour_ = 1;
     std::string rackOuvertures_;
     std::string texte_; // the letters of the openings' results
-    std::string cle_;
 };

@@ -17,8 +17,6 @@ void MarcheMotif::Oublie()
 {
     // The openings stay with their room, marked stale, so that the next rack asking the same
     // opening walks it without allocating.
-    if (ouvertures_.size() > OuverturesGardees)
-        ouvertures_.clear();
     ++tour_;
     rackOuvertures_.clear();
     texte_.clear();
@@ -70,24 +68,20 @@ void MarcheMotif::AjouteCle(std::string& cle, std::string_view motif, const uint
 
 const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
 {
-    cle_.clear();
-    AjouteCle(cle_, std::string_view(motif_, static_cast<size_t>(k)), permises_);
-    auto [it, nouvelle] = ouvertures_.try_emplace(cle_);
-    Ouverture& o = it->second;
-    if (!nouvelle && o.tour == tour_)
+    Ouverture& o = ouvertures_.at(static_cast<size_t>(k));
+    if (o.tour == tour_)
         return o;
     // A walk left half done by an exception is not kept.
     struct Garde
     {
-        MarcheMotif& m;
-        std::string cle;
+        Ouverture& o;
         bool fini = false;
         ~Garde()
         {
             if (!fini)
-                m.ouvertures_.erase(cle);
+                o.tour = 0;
         }
-    } garde{*this, cle_};
+    } garde{o};
     o.tour = tour_;
     o.k = k;
     o.trouves.clear();
