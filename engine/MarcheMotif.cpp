@@ -33,19 +33,22 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
     permises_ = permises;
     longMin_ = longMin;
     longueur_ = static_cast<int>(motif.size());
-    for (int i = 0; i < longueur_; ++i) {
-        const char c = Majuscule(motif[static_cast<size_t>(i)]);
-        if (c != '*' && !EstMajuscule(c))
-            throw std::out_of_range("pattern: character outside A-Z and *");
-        motif_[i] = c;
-    }
+    // From the last square back: the squares, the last free one and the next free one.
     derniereEtoile_ = -1;
-    for (int i = 0; i < longueur_; ++i)
-        if (motif_[i] == '*')
-            derniereEtoile_ = i;
     finFixes_[longueur_] = static_cast<int8_t>(longueur_);
-    for (int i = longueur_ - 1; i >= 0; --i)
-        finFixes_[i] = motif_[i] == '*' ? static_cast<int8_t>(i) : finFixes_[i + 1];
+    for (int i = longueur_ - 1; i >= 0; --i) {
+        const char c = Majuscule(motif[static_cast<size_t>(i)]);
+        motif_[i] = c;
+        if (c == '*') {
+            finFixes_[i] = static_cast<int8_t>(i);
+            if (derniereEtoile_ < 0)
+                derniereEtoile_ = i;
+            continue;
+        }
+        if (!EstMajuscule(c))
+            throw std::out_of_range("pattern: character outside A-Z and *");
+        finFixes_[i] = finFixes_[i + 1];
+    }
     // The tiles in walking order, kept while the rack is the same.
     if (rack != rackTuiles_) {
         const std::string ordre = ClsExpressions::RackEnOrdre(rack); // may throw: nothing changed
