@@ -82,6 +82,12 @@ private:
         int k = 0;
         std::vector<Trouve> trouves;
         std::vector<Frontiere> frontieres;
+        // Over the states with a tile left and nodes below: the letters that may follow one of
+        // them, those a tile left can lay, and the most levels below one.
+        uint32_t suivantes = 0;
+        uint32_t jouables = 0;
+        int profondeur = 0;
+        bool sansTuiles = false; // a state has no tile left
     };
 
     void Prepare(std::string_view motif, std::string_view rack, int longMin,

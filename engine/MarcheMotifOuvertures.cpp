@@ -86,6 +86,10 @@ const MarcheMotif::Ouverture& MarcheMotif::OuvertureDe(int k)
     o.k = k;
     o.trouves.clear();
     o.frontieres.clear();
+    o.suivantes = 0;
+    o.jouables = 0;
+    o.profondeur = 0;
+    o.sansTuiles = false;
     if (k == 1) {
         // From the empty word at the root.
         Ouverture racine;
@@ -177,6 +181,13 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
     if (joker)
         suite.jokers[suite.nbJokers++] = c;
     o.frontieres.push_back(suite);
+    if (suite.restants == 0) {
+        o.sansTuiles = true;
+    } else if (suite.profondeur > 0) {
+        o.suivantes |= suite.suivantes;
+        o.jouables |= suite.suivantes & LettresLibres(suite.utilises);
+        o.profondeur = std::max<int>(o.profondeur, suite.profondeur);
+    }
 }
 
 void MarcheMotif::Rend(const Trouve& t)
@@ -197,6 +208,16 @@ void MarcheMotif::Rejoue(const Ouverture& o)
     // The opening's results are at most k letters long.
     const bool rendre = longMin_ <= k;
     size_t r = 0;
+    // No state may go on when none with a tile left takes the next square or reaches deep
+    // enough, and none without tiles can close on fixed letters: only the results are left.
+    const uint32_t peutSuivre =
+        fixe ? o.suivantes & (1u << (motif_[k] - '@')) : o.jouables & permises_[k];
+    if ((!peutSuivre || k + o.profondeur < longMin_) && !(o.sansTuiles && fixe && FermeApres(k))) {
+        if (rendre)
+            for (const Trouve& t : o.trouves)
+                Rend(t);
+        return;
+    }
     for (const Frontiere& f : o.frontieres) {
         if (rendre)
             for (; r < f.avant; ++r)
