@@ -143,22 +143,17 @@ uint32_t ClsPlateau::LettresDuMot(const char* mot, int longueur, int j) const
     // with a node below the letters before can lead on.
     if (j > 0 && j == longueur - 1)
         return dico.FinsDuNoeud(noeud) & 0x7FFFFFEu;
+    // A word's last letter always has a node of its own: the end flag below the letters before
+    // it is enough, without reading that node.
     uint32_t lettres = 0;
+    const int derniere = mot[longueur - 1] - '@';
     const uint32_t essais = j > 0 ? dico.FilsDuNoeud(noeud) : 0x7FFFFFEu;
     for (uint32_t m = essais; m; m &= m - 1) {
         const int x = std::countr_zero(m);
-        int32_t n = x;
-        int32_t p = 0;
-        if (j > 0) {
-            n = dico.FindNode(noeud, x);
-            p = noeud;
-        }
-        for (int i = j + 1; i < longueur && n != 0; ++i) {
-            p = n;
+        int32_t n = j > 0 ? dico.FindNode(noeud, x) : x;
+        for (int i = j + 1; i + 1 < longueur && n != 0; ++i)
             n = dico.FindNode(n, mot[i] - '@');
-        }
-        const int derniere = j == longueur - 1 ? x : mot[longueur - 1] - '@';
-        if (n != 0 && dico.IsWordInNode(p, derniere))
+        if (n != 0 && dico.IsWordInNode(n, derniere))
             lettres |= 1u << x;
     }
     return lettres;
