@@ -3,10 +3,10 @@
 #include "Casse.h"
 #include "EngineGlobals.h"
 #include "EngineHost.h"
+#include "RepereListe.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -59,48 +59,16 @@ bool ClsExpressions::SubWordIsTrue(std::string_view Mot, int32_t NumNoeud) const
     return dico.IsWordInNode(parent, mot[n - 1] - 64);
 }
 
-namespace {
-// The first eight characters of s (at least eight) as a number that orders as they do.
-uint64_t Tete(std::string_view s)
-{
-    uint64_t v = 0;
-    std::memcpy(&v, s.data(), sizeof v);
-    if constexpr (std::endian::native == std::endian::little)
-        v = __builtin_bswap64(v);
-    return v;
-}
-} // namespace
-
 bool ClsExpressions::DansListeLongue(std::string_view mot) const
 {
-    // The lists are sorted: a bisection finds the word. Their last element (what follows the
-    // last line break) is never a word. The first eight letters, compared as one number,
-    // decide most steps.
-    const std::vector<std::string>* liste = ListeDeLongueur(static_cast<int>(mot.size()));
+    // The lists are sorted. Their last element (what follows the last line break) is never a
+    // word. One finder per list, shared by every word checker.
+    static std::array<RepereListe, 6> reperes;
+    const int longueur = static_cast<int>(mot.size());
+    const std::vector<std::string>* liste = ListeDeLongueur(longueur);
     if (!liste || liste->empty())
         return false;
-    const bool tete = mot.size() >= sizeof(uint64_t);
-    const uint64_t cle = tete ? Tete(mot) : 0;
-    size_t bas = 0;
-    size_t haut = liste->size() - 1;
-    while (bas < haut) {
-        const size_t milieu = bas + (haut - bas) / 2;
-        const std::string_view m = (*liste)[milieu];
-        int ordre = 0;
-        if (tete && m.size() >= sizeof(uint64_t)) {
-            const uint64_t t = Tete(m);
-            ordre = t < cle ? -1 : (t > cle ? 1 : m.compare(mot));
-        } else {
-            ordre = m.compare(mot);
-        }
-        if (ordre == 0)
-            return true;
-        if (ordre < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu;
-    }
-    return false;
+    return reperes.at(static_cast<size_t>(longueur - 10)).Contient(*liste, liste->size() - 1, mot);
 }
 
 const std::string& ClsExpressions::GetMot(int32_t i) const
