@@ -1,12 +1,15 @@
 #include "CandidatsRangee.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 void CandidatsRangee::Oublie()
 {
-    if (plages_.size() > PlagesGardees)
-        plages_.clear();
     ++tour_;
+    enUsage_ = 0;
+    cles_.clear();
+    plages_.clear();
     candidats_.clear();
     tailleTexte_ = 0;
     rack_.clear();
@@ -27,35 +30,37 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     if (raccourcis_.empty()) {
         // The first search of a board starts with the room a usual search needs.
         raccourcis_.resize(NbLieux);
+        table_.resize(2048);
         plages_.reserve(1024);
         candidats_.reserve(4096);
         texte_.resize(16384);
     }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
-        longMin >= raccourci.plage->longMin)
-        return Vue(*raccourci.plage);
+        longMin >= plages_[raccourci.plage].longMin)
+        return Vue(plages_[raccourci.plage]);
     cle_.clear();
     MarcheMotif::AjouteCle(cle_, motif, permises);
-    auto [it, nouvelle] = plages_.try_emplace(cle_);
-    Plage& p = it->second;
-    if (!nouvelle && p.tour == tour_ && longMin >= p.longMin) {
-        raccourci = {generation_, motif.size(), &p};
+    uint32_t numero = 0;
+    Plage& p = PlageDe(numero);
+    if (p.tour == tour_ && longMin >= p.longMin) {
+        raccourci = {generation_, motif.size(), numero};
         return Vue(p);
     }
     // A walk left half done by an exception is not kept.
     struct Garde
     {
         CandidatsRangee& c;
+        Plage& p;
         bool fini = false;
         ~Garde()
         {
             if (!fini) {
-                c.plages_.erase(c.cle_);
+                p.tour = 0;
                 ++c.generation_; // no place may lead to it
             }
         }
-    } garde{*this};
+    } garde{*this, p};
     p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
@@ -63,8 +68,52 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
-    raccourci = {generation_, motif.size(), &p};
+    raccourci = {generation_, motif.size(), numero};
     return Vue(p);
+}
+
+CandidatsRangee::Plage& CandidatsRangee::PlageDe(uint32_t& numero)
+{
+    const size_t h = std::hash<std::string_view>{}(cle_);
+    const auto empreinte = static_cast<uint32_t>(h >> 32);
+    const size_t masque = table_.size() - 1;
+    for (size_t i = h & masque;; i = (i + 1) & masque) {
+        Entree& e = table_[i];
+        if (e.tour != tour_) {
+            // A key the rack never asked: a new entry with empty lists.
+            e = {tour_, empreinte, static_cast<uint32_t>(cles_.size()),
+                 static_cast<uint32_t>(cle_.size()), static_cast<uint32_t>(plages_.size())};
+            cles_ += cle_;
+            plages_.emplace_back();
+            numero = e.plage;
+            if (2 * ++enUsage_ > table_.size())
+                Agrandit();
+            return plages_[numero];
+        }
+        if (e.empreinte == empreinte &&
+            std::string_view(cles_).substr(e.debutCle, e.longueurCle) == cle_) {
+            numero = e.plage;
+            return plages_[numero];
+        }
+    }
+}
+
+void CandidatsRangee::Agrandit()
+{
+    // Twice the room, every entry in use placed again.
+    std::vector<Entree> ancienne(2 * table_.size());
+    ancienne.swap(table_);
+    const size_t masque = table_.size() - 1;
+    for (const Entree& e : ancienne) {
+        if (e.tour != tour_)
+            continue;
+        const size_t h = std::hash<std::string_view>{}(
+            std::string_view(cles_).substr(e.debutCle, e.longueurCle));
+        size_t i = h & masque;
+        while (table_[i].tour == tour_)
+            i = (i + 1) & masque;
+        table_[i] = e;
+    }
 }
 
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The word generator's results for the patterns of the search under way, kept by pattern and
@@ -88,8 +87,22 @@ private:
     {
         uint32_t generation = 0; // valid while equal to generation_
         size_t longueur = 0;     // of the pattern
-        const Plage* plage = nullptr;
+        uint32_t plage = 0;
     };
+    // An entry of the table of patterns of the rack, open addressing: a key in cles_ and its
+    // lists in plages_.
+    struct Entree
+    {
+        uint32_t tour = 0; // in use for the rack of tour_ when equal to it
+        uint32_t empreinte = 0;
+        uint32_t debutCle = 0;
+        uint32_t longueurCle = 0;
+        uint32_t plage = 0;
+    };
+
+    // The lists of the key cle_, made empty (tour 0) when the rack never asked it.
+    Plage& PlageDe(uint32_t& numero);
+    void Agrandit();
 
     Liste Vue(const Plage& p) const
     {
@@ -98,10 +111,12 @@ private:
 
     const ClsExpressions& verif_;
     MarcheMotif marche_;
-    // Patterns outlive their rack (as stale entries, so that a rack asking them again does
-    // not allocate their keys) up to this many.
-    static constexpr size_t PlagesGardees = 16384;
-    std::unordered_map<std::string, Plage> plages_;
+    // The patterns the rack asked, by key; the table, keys and lists keep their room from rack
+    // to rack.
+    std::vector<Entree> table_;
+    size_t enUsage_ = 0;
+    std::string cles_;
+    std::vector<Plage> plages_;
     uint32_t tour_ = 1;
     std::vector<Raccourci> raccourcis_; // by place
     uint32_t generation_ = 1;
