@@ -29,38 +29,49 @@ int RepereListe::Prefixe(std::string_view s)
     return code;
 }
 
-void RepereListe::Note(const std::vector<std::string>& liste, size_t n)
+size_t RepereListe::Debut(const std::vector<std::string>& liste, size_t n, int code)
 {
-    donnees_ = liste.data();
-    taille_ = n;
-    aNoter_ = false;
-    debuts_.resize(NbPrefixes + 1);
-    size_t i = 0;
-    for (int code = 0; code <= NbPrefixes; ++code) {
-        while (i < n && Prefixe(liste[i]) < code)
-            ++i;
-        debuts_[static_cast<size_t>(code)] = static_cast<uint32_t>(i);
+    size_t bas = 0;
+    size_t haut = n;
+    while (bas < haut) {
+        const size_t milieu = bas + (haut - bas) / 2;
+        if (Prefixe(liste[milieu]) < code)
+            bas = milieu + 1;
+        else
+            haut = milieu;
     }
+    return bas;
 }
 
 bool RepereListe::Contient(const std::vector<std::string>& liste, size_t n, std::string_view mot)
 {
     if (n == 0 || n > liste.size())
         return false;
-    if (aNoter_ || liste.data() != donnees_ || n != taille_)
-        Note(liste, n);
+    if (liste.data() != donnees_ || n != taille_) {
+        donnees_ = liste.data();
+        taille_ = n;
+        debuts_.assign(NbPrefixes, Inconnu);
+        fins_.assign(NbPrefixes, Inconnu);
+    }
     size_t bas = 0;
     size_t haut = n;
     const int code = Prefixe(mot);
     if (code >= 0) {
-        const size_t b = debuts_[static_cast<size_t>(code)];
-        const size_t h = debuts_[static_cast<size_t>(code) + 1];
+        const auto c = static_cast<size_t>(code);
+        if (debuts_[c] == Inconnu) {
+            debuts_[c] = static_cast<uint32_t>(Debut(liste, n, code));
+            fins_[c] = static_cast<uint32_t>(Debut(liste, n, code + 1));
+        }
+        const size_t b = debuts_[c];
+        const size_t h = fins_[c];
         if (b <= h && h <= n && (b == 0 || std::string_view(liste[b - 1]) < mot) &&
             (h == n || mot < std::string_view(liste[h]))) {
             bas = b;
             haut = h;
         } else {
-            aNoter_ = true;
+            // The list changed: this stretch is found again next time, as the others are when
+            // they fail.
+            debuts_[c] = Inconnu;
         }
     }
     // The first eight letters, compared as one number, decide most steps.

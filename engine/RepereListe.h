@@ -7,10 +7,11 @@
 #include <vector>
 
 // Finds a word in a sorted list of words (a list of long words) by bisection, within the stretch
-// of the list whose words share its first three letters rather than over the whole list. The
-// stretches are noted at the list's first search; each search checks that the stretch still
-// holds (the word before it is smaller, the word after it larger), so a list changed since is
-// still searched right, over its whole length, and noted again at the next search.
+// of the list whose words share its first three letters rather than over the whole list. A
+// stretch is found by bisection the first time a word asks for it, then kept; each search
+// checks that the stretch still holds (the word before it is smaller, the word after it
+// larger), so a list changed since is still searched right, over its whole length, and the
+// stretch is found again at its next search.
 class RepereListe
 {
 public:
@@ -20,12 +21,15 @@ public:
 
 private:
     static constexpr int NbPrefixes = 26 * 26 * 26;
+    static constexpr uint32_t Inconnu = UINT32_MAX;
     // The number of the first three letters A-Z of s, -1 for anything else.
     static int Prefixe(std::string_view s);
-    void Note(const std::vector<std::string>& liste, size_t n);
+    // The first of the first n words whose prefix is `code` or after.
+    static size_t Debut(const std::vector<std::string>& liste, size_t n, int code);
 
-    const std::string* donnees_ = nullptr; // the list noted, and its length
+    const std::string* donnees_ = nullptr; // the list whose stretches are kept, and its length
     size_t taille_ = 0;
-    bool aNoter_ = true;
-    std::vector<uint32_t> debuts_; // the first word of each prefix, and n after the last
+    // The stretch of each prefix, Inconnu until asked.
+    std::vector<uint32_t> debuts_;
+    std::vector<uint32_t> fins_;
 };
