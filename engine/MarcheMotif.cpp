@@ -76,7 +76,7 @@ uint32_t MarcheMotif::LettresDesTuiles(uint32_t tuiles) const
     return lettres;
 }
 
-uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
+inline uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
 {
     // The letters that, laid on the free square p + 1 below `noeud`, end a word or lead on, among
     // those the square allows: any other letter would store nothing and walk nothing. A letter
@@ -89,7 +89,7 @@ uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
     return m & permises_[p];
 }
 
-bool MarcheMotif::Descend(int32_t fils, int p) const
+inline bool MarcheMotif::Descend(int32_t fils, int p) const
 {
     // With every tile down, only the fixed letters closing the pattern can still end a word.
     if (restants_ == 0)
