@@ -110,7 +110,7 @@ void MarcheMotif::Motif(int32_t noeud, int p)
         const uint32_t utiles = Utiles(noeud, p);
         if (utiles & LettresLibres(utilises_))
             MotifSurCaseLibre(noeud, p, libres, utiles);
-        if (p != 0)
+        if (p != 0 && restants_ == 0)
             FinDeMotif(p);
         return;
     }
@@ -161,9 +161,8 @@ void MarcheMotif::Motif(int32_t noeud, int p)
         if (Bloque(p))
             break;
     }
-    if (p == 0)
-        return;
-    FinDeMotif(p0);
+    if (p != 0 && restants_ == 0)
+        FinDeMotif(p0);
 }
 
 void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres, uint32_t utiles)
@@ -298,7 +297,7 @@ void MarcheMotif::FinDeMotif(int p)
         Stocke(p, SuiteVue);
 }
 
-void MarcheMotif::Stocke(int longueur, int32_t noeud)
+inline void MarcheMotif::Stocke(int longueur, int32_t noeud)
 {
     if (verifieSuite_ && !SuiteValide(mot_, longueur, noeud))
         return;

@@ -190,7 +190,7 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
     }
 }
 
-void MarcheMotif::Rend(const Trouve& t)
+inline void MarcheMotif::Rend(const Trouve& t)
 {
     if (t.longueur < longMin_)
         return;
