@@ -15,6 +15,14 @@ uint64_t Tete(std::string_view s)
 }
 } // namespace
 
+uint32_t RepereListe::Tete3(std::string_view s)
+{
+    uint32_t v = 0;
+    for (size_t i = 0; i < 3; ++i)
+        v = v << 8 | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
+    return v;
+}
+
 int RepereListe::Prefixe(std::string_view s)
 {
     if (s.size() < 3)
@@ -29,13 +37,12 @@ int RepereListe::Prefixe(std::string_view s)
     return code;
 }
 
-size_t RepereListe::Debut(const std::vector<std::string>& liste, size_t n, int code)
+size_t RepereListe::Debut(const std::vector<std::string>& liste, size_t bas, size_t haut,
+                          uint32_t tete)
 {
-    size_t bas = 0;
-    size_t haut = n;
     while (bas < haut) {
         const size_t milieu = bas + (haut - bas) / 2;
-        if (Prefixe(liste[milieu]) < code)
+        if (Tete3(liste[milieu]) < tete)
             bas = milieu + 1;
         else
             haut = milieu;
@@ -59,8 +66,12 @@ bool RepereListe::Contient(const std::vector<std::string>& liste, size_t n, std:
     if (code >= 0) {
         const auto c = static_cast<size_t>(code);
         if (debuts_[c] == Inconnu) {
-            debuts_[c] = static_cast<uint32_t>(Debut(liste, n, code));
-            fins_[c] = static_cast<uint32_t>(Debut(liste, n, code + 1));
+            // The words from those starting with the word's three letters on, up to those
+            // starting with the next three.
+            const uint32_t tete = Tete3(mot);
+            const size_t debut = Debut(liste, 0, n, tete);
+            debuts_[c] = static_cast<uint32_t>(debut);
+            fins_[c] = static_cast<uint32_t>(Debut(liste, debut, n, tete + 1));
         }
         const size_t b = debuts_[c];
         const size_t h = fins_[c];

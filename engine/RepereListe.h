@@ -24,8 +24,12 @@ private:
     static constexpr uint32_t Inconnu = UINT32_MAX;
     // The number of the first three letters A-Z of s, -1 for anything else.
     static int Prefixe(std::string_view s);
-    // The first of the first n words whose prefix is `code` or after.
-    static size_t Debut(const std::vector<std::string>& liste, size_t n, int code);
+    // The first three characters of s as a number that orders as they do (0 past its end).
+    static uint32_t Tete3(std::string_view s);
+    // The first of the words bas to haut - 1 whose first three characters come at `tete` or
+    // after.
+    static size_t Debut(const std::vector<std::string>& liste, size_t bas, size_t haut,
+                        uint32_t tete);
 
     const std::string* donnees_ = nullptr; // the list whose stretches are kept, and its length
     size_t taille_ = 0;
