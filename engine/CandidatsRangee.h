@@ -44,8 +44,7 @@ public:
     };
 
     // `verificateur` is the word checker of the board searched, bound to its dictionary.
-    explicit CandidatsRangee(const ClsExpressions& verificateur)
-        : verif_(verificateur), marche_(verificateur)
+    explicit CandidatsRangee(const ClsExpressions& verificateur) : marche_(verificateur)
     {
         marche_.VerifieSuite(true);
     }
@@ -109,7 +108,6 @@ private:
         return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
     }
 
-    const ClsExpressions& verif_;
     MarcheMotif marche_;
     // The patterns the rack asked, by key; the table, keys and lists keep their room from rack
     // to rack.

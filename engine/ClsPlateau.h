@@ -174,7 +174,7 @@ private:
     // receives the word's length.
     static void SubNettoieJokers(std::string& Mot, std::string_view Rack, int& LongMot);
     int32_t SubPremierMot(const std::string& Rack);
-    void StockeCoup(ClsWord&& w, int Tourne);
+    void StockeCoup(const ClsWord& w, int Tourne);
     // A new move at the end of the list, its direction recorded.
     CoupTrouve& NouveauCoup(int Tourne);
     void Passe(const std::string& Rack, int Tourne);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 // Room the list of moves and the direction list start with; both grow beyond it.
@@ -145,7 +144,7 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
     return NbCoups - 1;
 }
 
-void ClsPlateau::StockeCoup(ClsWord&& w, int Tourne)
+void ClsPlateau::StockeCoup(const ClsWord& w, int Tourne)
 {
     CoupTrouve coup;
     coup.Remplit(w);

@@ -283,7 +283,7 @@ void MarcheMotif::FinDeMotif(int p)
     // Every tile is down: the word may still end on the fixed letters that close the pattern
     // (or be longer than the tree holds); it is then reported without them, unless it is a
     // word by itself, already reported when its last tile was laid.
-    if (restants_ != 0 || p == 0 || p >= longueur_ || p < longMin_)
+    if (p == 0 || p >= longueur_ || p < longMin_)
         return;
     for (int i = p; i < longueur_; ++i) {
         if (motif_[i] == '*')

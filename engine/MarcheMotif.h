@@ -107,6 +107,7 @@ private:
     // True when the walk stands on a fixed square or past the pattern: the fixed letters could not
     // be walked on, and no tile left can be laid in this call.
     bool Bloque(int p) const { return p >= longueur_ || motif_[p] != '*'; }
+    // With every tile down on p squares: a word ending on the fixed letters closing the pattern.
     void FinDeMotif(int p);
     // Reports the word of the first `longueur` squares covered. `noeud` is the node below all its
     // letters (0 when there is none), or SuiteVue when the word was already checked with the

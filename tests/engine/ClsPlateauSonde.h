@@ -3,7 +3,6 @@
 #include "ClsPlateau.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // Test access to the private row generators of a board and to the list they fill.
@@ -23,7 +22,7 @@ public:
     void Dessus(const std::string& a, const std::string& rack) { p_.SubMotsDessus(a, rack, 0); }
     void Ligne(const std::string& a, const std::string& rack) { p_.SubMotsLigne(a, rack, 0); }
     void Dessous(const std::string& a, const std::string& rack) { p_.SubMotsDessous(a, rack, 0); }
-    void Stocke(ClsWord w, int tourne) { p_.StockeCoup(std::move(w), tourne); }
+    void Stocke(const ClsWord& w, int tourne) { p_.StockeCoup(w, tourne); }
     std::vector<ClsWord> Coups() const
     {
         std::vector<ClsWord> coups;
