@@ -108,9 +108,13 @@ int main(int argc, char* argv[])
 
     std::vector<PositionBench> gardees;
     size_t avecJokers = 0, deuxJokers = 0, sansJoker = 0;
+    // Enough once the racks kept can fill the count as they are written below: every rack with
+    // two jokers, racks with one joker only up to the asked number, the others as needed.
     const auto assez = [&] {
+        const size_t unJoker = avecJokers - deuxJokers;
+        const size_t unVoulu = o.minJokers > deuxJokers ? o.minJokers - deuxJokers : 0;
         return avecJokers >= o.minJokers && deuxJokers >= o.minDeuxJokers &&
-               std::max(avecJokers, o.minJokers) + sansJoker >= o.nombre;
+               deuxJokers + std::min(unJoker, unVoulu) + sansJoker >= o.nombre;
     };
     while (!assez()) {
         std::string sac = Sac();
