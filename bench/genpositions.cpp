@@ -2,10 +2,11 @@
 // game's 102 tiles, and writes mid-game positions (board and rack before the search) in the
 // form bestmove reads.
 // Usage: genpositions [--dico DIR] [--seed N] [--count N] [--min-jokers N]
-//                     [--min-two-jokers N]
+//                     [--min-two-jokers N] [--natural]
 // Positions with a joker on the rack are all kept, the others one in three, until `count`
 // positions can be written with at least the asked numbers of racks holding jokers (one or two)
-// and holding two jokers.
+// and holding two jokers. With --natural, one turn in three is kept whatever the rack and the
+// first `count` are written, so that racks with jokers come as often as in play.
 
 #include "EngineGlobals.h"
 #include "Hasard.h"
@@ -26,15 +27,22 @@ struct Options
     size_t nombre = 300;
     size_t minJokers = 0;
     size_t minDeuxJokers = 0;
+    bool naturel = false;
 };
 
 bool LitOptions(int argc, char* argv[], Options& o)
 {
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const unsigned long v = std::strtoul(argv[i + 1], nullptr, 10);
+        if (a == "--natural") {
+            o.naturel = true;
+            continue;
+        }
+        if (++i == argc)
+            return false;
+        const unsigned long v = std::strtoul(argv[i], nullptr, 10);
         if (a == "--dico")
-            o.dossier = argv[i + 1];
+            o.dossier = argv[i];
         else if (a == "--seed")
             o.graine = static_cast<uint32_t>(v);
         else if (a == "--count")
@@ -46,7 +54,8 @@ bool LitOptions(int argc, char* argv[], Options& o)
         else
             return false;
     }
-    return argc % 2 == 1;
+    // A natural sample asks for no number of jokers.
+    return !o.naturel || (o.minJokers == 0 && o.minDeuxJokers == 0);
 }
 
 std::string Sac()
@@ -98,7 +107,7 @@ int main(int argc, char* argv[])
     Options o;
     if (!LitOptions(argc, argv, o)) {
         std::fprintf(stderr, "usage: genpositions [--dico DIR] [--seed N] [--count N] "
-                             "[--min-jokers N] [--min-two-jokers N]\n");
+                             "[--min-jokers N] [--min-two-jokers N] [--natural]\n");
         return 2;
     }
     if (!ChargeListesMots(o.dossier))
@@ -112,7 +121,9 @@ int main(int argc, char* argv[])
     // two jokers, racks with one joker only up to the asked number, the others as needed.
     const auto assez = [&] {
         const size_t unJoker = avecJokers - deuxJokers;
-        const size_t unVoulu = o.minJokers > deuxJokers ? o.minJokers - deuxJokers : 0;
+        const size_t unVoulu = o.naturel ? unJoker
+                               : o.minJokers > deuxJokers ? o.minJokers - deuxJokers
+                                                          : 0;
         return avecJokers >= o.minJokers && deuxJokers >= o.minDeuxJokers &&
                deuxJokers + std::min(unJoker, unVoulu) + sansJoker >= o.nombre;
     };
@@ -130,7 +141,7 @@ int main(int argc, char* argv[])
             if (rack.empty())
                 break;
             const auto jokers = std::count(rack.begin(), rack.end(), '?');
-            if (tour > 0 && (jokers > 0 || hasard() % 3 == 0)) {
+            if (tour > 0 && ((jokers > 0 && !o.naturel) || hasard() % 3 == 0)) {
                 gardees.push_back(Photographie(plateau, rack));
                 (jokers > 0 ? avecJokers : sansJoker) += 1;
                 deuxJokers += jokers == 2;
@@ -142,9 +153,12 @@ int main(int argc, char* argv[])
         }
     }
     // Every rack with two jokers, the first racks with one joker up to the asked number, and
-    // the first others up to the count, in the order played.
+    // the first others up to the count, in the order played; a natural sample, the first racks
+    // kept up to the count.
     size_t unJoker = o.minJokers > deuxJokers ? o.minJokers - deuxJokers : 0;
     size_t autres = o.nombre - std::min(o.nombre, deuxJokers + unJoker);
+    if (o.naturel)
+        unJoker = autres = o.nombre;
     size_t ecrites = 0;
     for (const auto& p : gardees) {
         const auto jokers = std::count(p.rack.begin(), p.rack.end(), '?');
