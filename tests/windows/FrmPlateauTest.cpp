@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,7 +124,11 @@ TEST_F(FrmPlateauTest, TheKeyboardReachesNoControlOutOfSight)
 TEST_F(FrmPlateauTest, HistoryColumnsAlignAndTheDefinitionPanelShowsItsWholeCaption)
 {
     Affiche(fenetre_);
-    EXPECT_TRUE(QFontInfo(fenetre_.TxtHisto->font()).fixedPitch());
+    // Some fixed-pitch faces (Noto Sans Mono) do not carry the fixed-pitch flag: what the
+    // columns need is that every character of a history line is as wide as a blank.
+    const QFontMetrics histo(fenetre_.TxtHisto->font());
+    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        EXPECT_EQ(histo.horizontalAdvance(c), histo.horizontalAdvance(u' ')) << c.toLatin1();
     const QLabel* legende = fenetre_.Lbl[3];
     EXPECT_LE(legende->fontMetrics().horizontalAdvance(legende->text()), legende->width());
 }
