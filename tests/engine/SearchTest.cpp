@@ -213,8 +213,8 @@ TEST_F(SearchTest, AWordUsingEveryTileMayEndOnTheLettersAfterTheLastOne)
         {7, 7, "e", false, "glnoru?", "Surlonge H1 77", "Surlonge H1 77"},
         // Two tiles, one tile, before a run of two letters, along the row and down the column.
         {7, 7, "at", false, "ch", "chat H6 9", "chat H6 9"},
-        {7, 7, "os", false, "v", "vos H7 6", "vos H7 6"},
-        {7, 7, "os", true, "v", "vos 8G 6", "vos 8G 6"},
+        {7, 7, "os", false, "n", "nos H7 3", "nos H7 3"},
+        {7, 7, "os", true, "n", "nos 8G 3", "nos 8G 3"},
     };
     for (const auto& c : cas) {
         ClsPlateau p;

@@ -8,6 +8,12 @@
 - The feminine and plural past participles of verbs that take no direct object, are not
   pronominal and are conjugated with avoir (hâblées, buguée, résultée): their participle
   never agrees.
+- The plurals of the names of Greek letters (alphas, xis), which are invariable: the
+  dictionary gives each name twice, once invariable and once with a plural.
+- The forms that defective verbs lack (orrai and oyait of ouïr, the conjugation of
+  malfaire): defectives.txt names the forms that each of them keeps.
+- The conjugated forms of -eler and -eter verbs that only the 1990 spelling reform writes
+  (volèterait, chancèlent): forms that the dictionary's classical variant does not give.
 """
 
 import re
@@ -16,6 +22,12 @@ METRIC_PREFIXES = {"yotta", "zetta", "exa", "peta", "péta", "téra", "giga", "m
                    "hecto", "déca", "déci", "centi", "milli", "micro", "nano", "pico", "femto",
                    "atto", "zepto", "yocto"}
 VERB_TAG = re.compile(r"po:v(\d.{8,})")
+# The Greek letter names whose plural the dictionary gives. "delta" is left out: the same
+# entry is the delta of a river, which takes the plural.
+GREEK_LETTERS = {"alpha", "bêta", "gamma", "digamma", "epsilon", "zêta", "dzêta", "êta", "thêta",
+                 "iota", "kappa", "lambda", "mu", "nu", "xi", "ksi", "omicron", "pi", "sampi",
+                 "sigma", "tau", "upsilon", "phi", "chi", "khi", "psi", "oméga"}
+ELER_ETER = re.compile(r"e[lt]er$")
 
 
 def parts_of_speech(entry):
@@ -51,6 +63,23 @@ def participle_never_agrees(entry):
     return False
 
 
+def is_verb(entry):
+    return any(VERB_TAG.fullmatch(t) for t in entry.tags)
+
+
+def is_infinitive_only(entry):
+    """True for a verb that the dictionary gives without its conjugation."""
+    return is_verb(entry) and bool({"po:infi", "is:infi"} & set(entry.tags))
+
+
+def suffix_forms(entry, aff):
+    """(form, rule) for every suffix rule of the entry's flags that applies to its stem."""
+    for flag in sorted(entry.flags):
+        for rule in aff.suffixes.get(flag, ()):
+            if rule.applies(entry.word, aff.fullstrip):
+                yield rule.apply(entry.word), rule
+
+
 def is_agreed_participle(rule):
     return "po:ppas" in rule.morph and ("is:fem" in rule.morph or "is:pl" in rule.morph)
 
@@ -63,8 +92,43 @@ def agreed_participles(entry, aff):
     if not participle_never_agrees(entry):
         return set()
     agreed, other = set(), {entry.word}
-    for flag in entry.flags:
-        for rule in aff.suffixes.get(flag, ()):
-            if rule.applies(entry.word, aff.fullstrip):
-                (agreed if is_agreed_participle(rule) else other).add(rule.apply(entry.word))
+    for form, rule in suffix_forms(entry, aff):
+        (agreed if is_agreed_participle(rule) else other).add(form)
     return agreed - other
+
+
+def greek_letter_plurals(entry, forms):
+    """The plurals among the forms of a Greek letter's name given as a plain noun.
+
+    Entries that are also adjectives (bêta, lambda) keep theirs."""
+    if entry.word in GREEK_LETTERS and parts_of_speech(entry) == ["po:nom"]:
+        return {f for f in forms if f != entry.word}
+    return set()
+
+
+def lacking_forms(entry, aff, kept_features, dropped_stems=()):
+    """Forms of a defective verb's entry that it does not have.
+
+    `kept_features` lists the forms that the verb has, each as a set of the morphological
+    fields that a rule must carry ({"ipre", "3sg"}: the third person singular of the present;
+    {"infi"}: the infinitive); a form that begins with one of `dropped_stems` goes all the
+    same (the future décherrai beside déchoirai); a form that a kept rule also gives stays."""
+    kept, lacking = set(), set()
+    for form, rule in suffix_forms(entry, aff):
+        fields = {m[3:].rstrip("!") for m in rule.morph if m.startswith("po:")}
+        has_it = any(f <= fields for f in kept_features) and not form.startswith(
+            tuple(dropped_stems))
+        (kept if has_it else lacking).add(form)
+    if {"infi"} not in kept_features:
+        lacking.add(entry.word)
+    return lacking - kept
+
+
+def reform_only_conjugation(entry, forms, classical_words, to_game_word):
+    """Forms of an -eler or -eter verb that the classical spelling does not give.
+
+    `classical_words` holds the game words of the classical variant of the dictionary: a
+    form is compared by its game word, so that an accent that the game drops does not count."""
+    if not (is_verb(entry) and ELER_ETER.search(entry.word)):
+        return set()
+    return {f for f in forms if to_game_word(f) not in classical_words}

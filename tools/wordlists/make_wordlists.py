@@ -3,18 +3,29 @@
 
 Every entry of fr.dic is expanded with the rules of fr.aff; the entries that are not common
 words (proper nouns, first names, surnames, symbols and units, prefixes and suffixes, roman
-numerals, error forms, particles of names) are left out, and so are the entries, unit names
-and participles that filters.py describes; the forms are put in upper case without accents
-and kept when they have 2 to 15 letters A to Z. The curated files beside this script add the
-game's words that the dictionary lacks (additions.txt), remove the abbreviations, symbols and
-English words that its tags let through (exclusions.txt), and name the set-phrase words and
-prefixed unit names and participles that are kept (locutions.txt, units.txt,
-participles.txt).
+numerals, error forms, particles of names) are left out, and so are the entries, unit names,
+participles, plurals of Greek letters, forms of defective verbs and reformed conjugations that
+filters.py describes; the forms are put in upper case without accents and kept when they have
+2 to 15 letters A to Z. The curated files beside this script add the game's words that the
+dictionary lacks (additions.txt), remove the abbreviations, symbols and English words that its
+tags let through (exclusions.txt), name the set-phrase words, prefixed unit names and
+participles that are kept (locutions.txt, units.txt, participles.txt), the entries written in
+capitals that are common words (capitals.txt), the verbs given in the infinitive only that are
+conjugated (conjugated.txt) and the forms that defective verbs keep (defectives.txt).
+
+The reformed conjugations of -eler and -eter verbs are found by comparison with the classical
+variant of the dictionary, package hunspell-fr-classical, unpacked into a folder of its own
+because it cannot be installed beside hunspell-fr-comprehensive:
+
+  cd /tmp && apt-get download hunspell-fr-classical &&
+  dpkg-deb -x hunspell-fr-classical_*.deb /opt/hunspell-fr-classical
 
 Writes mots02a09.txt (words of 2 to 9 letters, by length then by character code) and
 mots10.txt to mots15.txt (one length each, sorted), one word per line, CR LF after every line.
 
-  make_wordlists.py [--out DIR]   write the lists (default: resources/wordlists)
+  make_wordlists.py [--out DIR] [--classical DIR]
+                                  write the lists (default: resources/wordlists); --classical
+                                  names the folder of the classical fr.aff and fr.dic
   make_wordlists.py --check       regenerate into a temporary folder, compare with the
                                   committed lists, and have hunspell check a sample of forms
 
@@ -22,6 +33,7 @@ The expansion's own tests: python3 -m unittest discover -s tools/wordlists
 """
 
 import argparse
+import dataclasses
 import os
 import sys
 
@@ -36,6 +48,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_OUT = os.path.join(ROOT, "resources", "wordlists")
 HUNSPELL_DIR = "/usr/share/hunspell"
+# The classical variant of the same dictionary (package hunspell-fr-classical, which cannot be
+# installed beside hunspell-fr-comprehensive): unpacked into a folder of its own.
+CLASSICAL_ROOT = "/opt/hunspell-fr-classical"
+CLASSICAL_DIR = os.path.join(CLASSICAL_ROOT, "usr", "share", "hunspell")
+CLASSICAL_INSTALL = ("cd /tmp && apt-get download hunspell-fr-classical && "
+                     f"dpkg-deb -x hunspell-fr-classical_*.deb {CLASSICAL_ROOT}")
+# The flags of fr.aff that conjugate a regular verb of the first group, with its participle.
+FIRST_GROUP_FLAGS = frozenset({"a0", "p+"})
 
 # Parts of speech of fr.dic that are not common words.
 DROPPED_TAGS = {"po:npr", "po:prn", "po:patr", "po:nbro", "po:pfx", "po:sfx", "po:sign",
@@ -54,10 +74,13 @@ def is_common(entry, aff):
 class Curated:
     """The kept words that the curated files name, and which of them the dictionary gave."""
 
+    NAMES = ("locutions.txt", "units.txt", "participles.txt", "capitals.txt", "conjugated.txt")
+
     def __init__(self):
-        self.listed = {name: read_curated(name)
-                       for name in ("locutions.txt", "units.txt", "participles.txt")}
+        self.listed = {name: read_curated(name) for name in self.NAMES}
         self.found = {name: set() for name in self.listed}
+        self.defectives = read_defectives()
+        self.defectives_found = set()
 
     def keeps(self, name, form):
         word = normalise.to_game_word(form)
@@ -66,16 +89,46 @@ class Curated:
             return True
         return False
 
+    def defective(self, entry):
+        """(kept features, dropped stems) of a verb named in defectives.txt, or None."""
+        if entry.word in self.defectives and filters.is_verb(entry):
+            self.defectives_found.add(entry.word)
+            return self.defectives[entry.word]
+        return None
+
     def check(self):
         """Stops when a curated file names a word that the dictionary does not give."""
         for name, listed in self.listed.items():
             missing = sorted(listed - self.found[name])
             if missing:
                 sys.exit(f"{name}: not given by the dictionary: {' '.join(missing)}")
+        missing = sorted(set(self.defectives) - self.defectives_found)
+        if missing:
+            sys.exit(f"defectives.txt: no such verb in the dictionary: {' '.join(missing)}")
 
 
-def expand_dictionary(aff_path, dic_path):
-    """The forms of the common entries (accented, lower case), forbidden forms removed."""
+def entry_forms(entry, expander, curated):
+    """(entry, forms, forbidden forms, extended): the entry as expanded, before the filters;
+    `extended` is True when the forms are not spelt as the dictionary gives them.
+
+    An entry written in capitals is kept, in lower case, when capitals.txt names it; a verb
+    that the dictionary gives in the infinitive only is conjugated as a regular verb of the
+    first group when conjugated.txt names it."""
+    extended = filters.is_infinitive_only(entry) and curated.keeps("conjugated.txt", entry.word)
+    if extended:
+        entry = dataclasses.replace(entry, flags=entry.flags | FIRST_GROUP_FLAGS)
+    words, banned = expander.forms(entry)
+    if not entry.word.islower():
+        extended = curated.keeps("capitals.txt", entry.word)
+        words = {w.lower() for w in words} if extended else set()
+    return entry, words, banned, extended
+
+
+def expand_dictionary(aff_path, dic_path, classical_words):
+    """(forms, extended forms): the forms of the common entries (accented, lower case),
+    forbidden forms removed, and those of them that the dictionary does not spell so.
+
+    `classical_words`: the game words of the dictionary's classical variant."""
     aff = read_aff(aff_path)
     entries = read_dic(dic_path, aff)
     # A prefix that adds a character no kept word may hold (the elisions l', qu' ...) can
@@ -84,23 +137,41 @@ def expand_dictionary(aff_path, dic_path):
     expander = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add)
                         or filters.is_metric_prefix(rule))
     curated = Curated()
-    kept, forbidden = set(), set()
+    kept, forbidden, extensions = set(), set(), set()
     for entry in entries:
-        words, banned = expander.forms(entry)
+        entry, words, banned, extended = entry_forms(entry, expander, curated)
         forbidden |= banned
         if not is_common(entry, aff):
             continue
+        if extended:
+            extensions |= words
         if filters.is_set_phrase_only(entry) and not curated.keeps("locutions.txt", entry.word):
             continue
         words -= {w for w in filters.agreed_participles(entry, aff)
                   if not curated.keeps("participles.txt", w)}
+        words -= filters.greek_letter_plurals(entry, words)
+        defective = curated.defective(entry)
+        if defective:
+            words -= filters.lacking_forms(entry, aff, *defective)
+        words -= filters.reform_only_conjugation(entry, words, classical_words,
+                                                 normalise.to_game_word)
         if filters.has_metric_prefixes(entry, aff):
             prefixed, banned = with_units.forms(entry)
             forbidden |= banned
             words |= {w for w in prefixed if curated.keeps("units.txt", w)}
         kept.update(w for w in words if normalise.is_lower_word(w))
     curated.check()
-    return kept - forbidden
+    return kept - forbidden, extensions
+
+
+def game_words(aff_path, dic_path):
+    """Every game word that a dictionary gives (the classical variant's, for comparison)."""
+    aff = read_aff(aff_path)
+    expander = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add))
+    words = set()
+    for entry in read_dic(dic_path, aff):
+        words.update(normalise.to_game_word(w) for w in expander.forms(entry)[0])
+    return words
 
 
 def read_curated(name):
@@ -117,14 +188,40 @@ def read_curated(name):
     return words
 
 
-def build_lists(out_dir):
-    forms = expand_dictionary(os.path.join(HUNSPELL_DIR, "fr.aff"),
-                              os.path.join(HUNSPELL_DIR, "fr.dic"))
+def read_defectives():
+    """{infinitive: (kept features, dropped stems)} from defectives.txt."""
+    verbs = {}
+    with open(os.path.join(HERE, "defectives.txt"), encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.split("#", 1)[0].split()
+            if not fields:
+                continue
+            if len(fields) < 2 or not normalise.is_lower_word(fields[0]):
+                sys.exit(f"defectives.txt:{number}: expected an infinitive and its forms")
+            kept = [set(item.split("+")) for item in fields[1:] if not item.startswith("-")]
+            dropped = tuple(item[1:] for item in fields[1:] if item.startswith("-"))
+            verbs[fields[0]] = (kept, dropped)
+    return verbs
+
+
+def classical_game_words(folder):
+    aff, dic = (os.path.join(folder, "fr" + ext) for ext in (".aff", ".dic"))
+    if not (os.path.exists(aff) and os.path.exists(dic)):
+        sys.exit(f"{folder}: no fr.aff and fr.dic of hunspell-fr-classical; install them with\n"
+                 f"  {CLASSICAL_INSTALL}")
+    return game_words(aff, dic)
+
+
+def build_lists(out_dir, classical_dir=CLASSICAL_DIR):
+    """Writes the lists; returns the forms that hunspell must accept: the dictionary's own."""
+    forms, extensions = expand_dictionary(os.path.join(HUNSPELL_DIR, "fr.aff"),
+                                          os.path.join(HUNSPELL_DIR, "fr.dic"),
+                                          classical_game_words(classical_dir))
     words = {normalise.to_game_word(w) for w in forms}
     words = {w for w in words if normalise.is_game_word(w)}
     words = (words | read_curated("additions.txt")) - read_curated("exclusions.txt")
     output.write_lists(words, out_dir)
-    return forms
+    return forms - extensions
 
 
 def main():
@@ -132,11 +229,17 @@ def main():
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder of the generated lists")
     parser.add_argument("--check", action="store_true",
                         help="verify the lists in --out instead of writing them")
+    parser.add_argument("--classical", default=CLASSICAL_DIR,
+                        help="folder of the fr.aff and fr.dic of hunspell-fr-classical")
     args = parser.parse_args()
+
+    def build(folder):
+        return build_lists(folder, args.classical)
+
     if args.check:
-        return verification.check(args.out, build_lists, os.path.join(HUNSPELL_DIR, "fr"))
+        return verification.check(args.out, build, os.path.join(HUNSPELL_DIR, "fr"))
     os.makedirs(args.out, exist_ok=True)
-    build_lists(args.out)
+    build(args.out)
     return 0
 
 

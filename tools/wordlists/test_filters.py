@@ -9,10 +9,15 @@ import tempfile
 import unittest
 
 import filters
+import make_wordlists
+import normalise
+from expansion import Expander
 from hunspell_data import read_aff, read_dic
 
 # A participle rule with the morphological fields of fr.aff, a present tense that gives the
-# same form as the masculine plural participle of the second group, and metric prefixes.
+# same form as the masculine plural participle of the second group, metric prefixes, a
+# defective verb's conjugation with two futures, plurals of nouns and -eler verbs in both
+# spellings (classical "chancelle", reformed "chancèle").
 AFFIXES = """SET UTF-8
 FLAG long
 
@@ -33,8 +38,32 @@ PFX Um Y 3
 PFX Um 0 0 .
 PFX Um 0 kilo .
 PFX Um 0 l' [aeiou]
+
+SFX dX Y 8
+SFX dX oir oir oir po:infi
+SFX dX oir u oir po:ppas is:mas is:sg
+SFX dX oir ois oir po:ipre po:1sg po:2sg
+SFX dX oir oit oir po:ipre po:3sg
+SFX dX oir oyait oir po:iimp po:3sg
+SFX dX oir oira oir po:ifut po:3sg
+SFX dX oir erra oir po:ifut po:3sg
+SFX dX oir ois oir po:impe po:2sg
+
+SFX S. Y 1
+SFX S. 0 s .
+
+SFX a0 Y 2
+SFX a0 er e er po:ipre po:3sg
+SFX a0 er ons er po:ipre po:1pl
+
+SFX cL Y 3
+SFX cL er ons er po:ipre po:1pl
+SFX cL eler elle eler po:ipre po:3sg
+SFX cL eler èle eler po:ipre po:3sg
 """
-WORDS = """7
+WORDS = """15
+Hun/S. po:nom is:mas
+Paris/S. po:nom is:mas
 buguer/p+ po:v1_i_____a
 aimer/p+ po:v1_it_q_zz
 arriver/p+ po:v1_i____e_
@@ -42,10 +71,16 @@ aboutir/p+Pr po:v2_i_n___a
 mètre/Um po:nom is:mas
 ipso po:loc.adv
 afin po:mg po:loc.prepv po:loc.cj
+déchoir/dX po:v3_i_____a
+xi/S. po:nom is:mas
+bêta/S. po:nom po:adj is:mas
+delta/S. po:nom is:mas
+chanceler/cL po:v1_i____zz
+aborner po:v1__t___zz po:infi
 """
 
 
-class FiltersTest(unittest.TestCase):
+class SmallDictionary(unittest.TestCase):
     def setUp(self):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder)
@@ -55,6 +90,9 @@ class FiltersTest(unittest.TestCase):
                 f.write(text)
         self.aff = read_aff(base + ".aff")
         self.entries = {e.word: e for e in read_dic(base + ".dic", self.aff)}
+
+
+class FiltersTest(SmallDictionary):
 
     def test_agreed_participles_go_only_where_the_participle_never_agrees(self):
         cases = {
@@ -82,6 +120,76 @@ class FiltersTest(unittest.TestCase):
         self.assertFalse(filters.is_metric_prefix(rules["l'"]))
         self.assertTrue(filters.has_metric_prefixes(self.entries["mètre"], self.aff))
         self.assertFalse(filters.has_metric_prefixes(self.entries["aimer"], self.aff))
+
+    def test_greek_letter_names_lose_their_plural_unless_also_adjectives_or_deltas(self):
+        cases = {"xi": {"xis"}, "bêta": set(), "delta": set(), "mètre": set()}
+        for word, expected in cases.items():
+            with self.subTest(word=word):
+                forms = {word, word + "s"}
+                self.assertEqual(filters.greek_letter_plurals(self.entries[word], forms),
+                                 expected)
+
+    def test_a_defective_verb_keeps_only_the_forms_named(self):
+        dechoir = self.entries["déchoir"]
+        cases = [
+            # kept features, dropped stems, forms lacking
+            ([{"infi"}, {"ppas"}, {"ipre"}, {"ifut"}], ("décherr",), {"déchoyait", "décherra"}),
+            # "déchois" is both a present and an imperative: the present keeps it
+            ([{"infi"}, {"ipre", "3sg"}, {"impe"}], (), {"déchu", "déchoyait", "déchoira",
+                                                         "décherra"}),
+            ([{"ppas"}], (), {"déchoir", "déchois", "déchoit", "déchoyait", "déchoira",
+                              "décherra"}),
+        ]
+        for kept, dropped, lacking in cases:
+            with self.subTest(kept=kept, dropped=dropped):
+                self.assertEqual(filters.lacking_forms(dechoir, self.aff, kept, dropped),
+                                 lacking)
+
+    def test_reformed_conjugation_goes_only_for_eler_and_eter_verbs(self):
+        classical = {"CHANCELER", "CHANCELONS", "CHANCELLE"}
+        forms = {"chanceler", "chancelons", "chancelle", "chancèle"}
+        to_game_word = normalise.to_game_word
+        self.assertEqual(filters.reform_only_conjugation(self.entries["chanceler"], forms,
+                                                         classical, to_game_word), {"chancèle"})
+        self.assertEqual(filters.reform_only_conjugation(self.entries["aimer"], {"aimèle"},
+                                                         classical, to_game_word), set())
+
+    def test_infinitive_only_verbs_are_told_from_conjugated_ones_and_nouns(self):
+        self.assertTrue(filters.is_infinitive_only(self.entries["aborner"]))
+        self.assertFalse(filters.is_infinitive_only(self.entries["aimer"]))
+        self.assertFalse(filters.is_infinitive_only(self.entries["mètre"]))
+
+
+class NamedWords:
+    """Stands for the curated files: names the words that they keep."""
+
+    def __init__(self, **files):
+        self.files = files
+
+    def keeps(self, name, form):
+        return normalise.to_game_word(form) in self.files.get(name, ())
+
+
+class EntryFormsTest(SmallDictionary):
+    def test_named_capitalised_entries_and_infinitives_are_expanded(self):
+        expander = Expander(self.aff)
+        curated = NamedWords(**{"capitals.txt": {"HUN"}, "conjugated.txt": {"ABORNER"}})
+        cases = {
+            "Hun": {"hun", "huns"},  # named: lower case, with its plural
+            "Paris": set(),  # a capital that no file names
+            # conjugated as a regular verb, with its participles
+            "aborner": {"aborner", "aborne", "abornons", "aborné", "abornés", "abornée",
+                        "abornées"},
+        }
+        for word, expected in cases.items():
+            with self.subTest(word=word):
+                entry, forms, _, extended = make_wordlists.entry_forms(self.entries[word],
+                                                                       expander, curated)
+                self.assertEqual(extended, bool(expected))
+                self.assertEqual(forms, expected)
+        entry, forms, _, extended = make_wordlists.entry_forms(self.entries["aborner"],
+                                                               expander, NamedWords())
+        self.assertEqual((forms, extended), ({"aborner"}, False))
 
 
 if __name__ == "__main__":
