@@ -6,6 +6,7 @@
 #include "MousePointer.h"
 #include "ScreenMetrics.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ void FrmBoiteD::Form_Load()
     const double haut = (ScreenMetrics::HeightTwips() - Twips::FromPixels(cadre.height())) / 4.0;
     move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
     MousePointer::ScreenDefault();
-    plateau_.setEnabled(true);
+    WindowLock::SetEnabled(plateau_, true);
     SetBackColor(plateau_.LblIndic, QColor(192, 192, 192));
     SetForeColor(plateau_.LblIndic, QApplication::palette().color(QPalette::ButtonText));
     plateau_.LblIndic->clear();

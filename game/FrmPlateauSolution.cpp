@@ -17,6 +17,7 @@
 #include "SubJouerSon.h"
 #include "TextePioche.h"
 #include "UserInputBlock.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +113,7 @@ void FrmPlateau::CmdNew_Click()
     CmdSolution_Click();
     if (ProgramEnd::Requested())
         return;
-    setEnabled(true);
+    WindowLock::SetEnabled(*this, true);
     if (OptMessages == u"Oui" && EtapeInfo == 3) {
         NumInfo = 4; // how to lay the suggested word
         FrmBoiteI::Montre(this);
@@ -127,7 +128,7 @@ void FrmPlateau::CmdSolution_Click()
 {
     Foc->setFocus();
     PicDef->hide();
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     MousePointer::ScreenHourglass();
     FrmBoiteD boite(*this);
     QString resume;

@@ -7,6 +7,7 @@
 #include "FrmPlateau.h"
 #include "PictureButton.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -162,7 +163,7 @@ TEST_F(FrmBoiteITest, APageOverTheDisabledGameWindowStillTakesTheUsersClick)
     FrmPlateau jeu;
     OptMessages = QStringLiteral("Oui");
     Affiche(jeu);
-    jeu.setEnabled(false);
+    WindowLock::SetEnabled(jeu, false);
     bool fermee = false;
     Montre(5, &jeu, [&](FrmBoiteI& boite) {
         EXPECT_TRUE(boite.isEnabled());

@@ -10,6 +10,7 @@
 #include "Sonde.h"
 #include "StepTimer.h"
 #include "TirageDeTest.h"
+#include "WindowLock.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -71,7 +72,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
                 if (fenetre_.MonPlateau->SubCherche()) {
                     ++pendantRecherche;
                     PosteFermeture();
-                } else if (fenetre_.isEnabled()) {
+                } else if (WindowLock::IsEnabled(fenetre_)) {
                     ++pendantPause;
                 } else {
                     return;
@@ -110,7 +111,7 @@ TEST_F(FrmPlateauRechercheTest, ThePauseFollowsTheSearchesOfTheFirstTwoRacksOnly
         PoseTirage(fenetre_, QStringLiteral("chats"));
         int pause = 0, resultatsEnPlace = 0, attenteVisible = 0;
         const Sonde sonde([&] {
-            if (DialogueOuvert<FrmBoiteD>() || !fenetre_.isEnabled())
+            if (DialogueOuvert<FrmBoiteD>() || !WindowLock::IsEnabled(fenetre_))
                 return;
             ++pause;
             resultatsEnPlace += fenetre_.LblSolution->text() == u"CHATS";
@@ -191,7 +192,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         EXPECT_TRUE(fenetre.MonPlateau->SubWordFirst());
         EXPECT_TRUE(fenetre.LblLetReste->isVisible());
         EXPECT_TRUE(fenetre.LblLTitre->isVisible());
-        EXPECT_TRUE(fenetre.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre));
         EXPECT_FALSE(fenetre.PicWait->isVisible());
         EXPECT_EQ(NumInfo, c.numInfo) << "the page on laying the suggested word";
         EXPECT_EQ(EtapeInfo, 3);

@@ -8,6 +8,7 @@
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -296,9 +297,9 @@ TEST_F(FrmPlateauTest, TheBestGamesAndAboutButtonsOpenTheirWindows)
     QTest::mouseClick(fenetre_.CmdMeilleur, Qt::LeftButton);
     EXPECT_EQ(chargementsBest_, 1);
     EXPECT_EQ(ModeBest, 0);
-    EXPECT_FALSE(fenetre_.isEnabled()) << "until the list closes";
+    EXPECT_FALSE(WindowLock::IsEnabled(fenetre_)) << "until the list closes";
     EXPECT_FALSE(fenetre_.PicDef->isVisible());
-    fenetre_.setEnabled(true);
+    WindowLock::SetEnabled(fenetre_, true);
     QTest::mouseClick(fenetre_.CmdAbout, Qt::LeftButton);
     EXPECT_EQ(chargementsAbout_, 1);
 }

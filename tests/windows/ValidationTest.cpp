@@ -1,12 +1,15 @@
 #include "PartieDeTest.h"
 
 #include "ClsPlateau.h"
-#include "FrmFini.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
+#include "FrmFini.h"
+#include "FrmJetons.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ReponseFrmJetons.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,7 +61,7 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
             EXPECT_EQ(jeton->Tag, QStringLiteral("e")) << "the next rack";
             EXPECT_TRUE(jeton->isEnabled());
         }
-        EXPECT_TRUE(fenetre_.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
         EXPECT_EQ(TotalDesJetons(), 102);
         // The board shows the tiles of the move.
         const QImage carre = fenetre_.Plateau1->Image().copy(36 * c + 2, 36 * r + 2, 35, 35);
