@@ -356,6 +356,7 @@ TEST_F(FrmPlateauTest, TheControlsStandWhereTheDesignPutsThem)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(fenetre_.PicGamer[i]->geometry(), QRect(576 + 36 * i, 596, 35, 35)) << i;
     EXPECT_EQ(fenetre_.CmdNew->toolTip(), QStringLiteral("Commencer une partie de vocarel"));
+    EXPECT_EQ(fenetre_.CmdRanger->toolTip(), QStringLiteral("Ranger les jetons dans le chevalet"));
     EXPECT_FALSE(fenetre_.Fra2->isVisible());
     EXPECT_FALSE(fenetre_.Fra2->isEnabled());
     EXPECT_FALSE(fenetre_.CmdSolution->isVisible());
