@@ -7,6 +7,7 @@
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
 #include "FrmBoiteI.h"
+#include "FrmJetons.h"
 #include "HasardDuMoment.h"
 #include "LecturePlace.h"
 #include "MousePointer.h"
@@ -92,6 +93,9 @@ void FrmPlateau::CmdNew_Click()
     NumTour = 0;
     TxtHisto->clear();
     PartieArretee = 0;
+    // The end-of-pool rule of the tile-entry dialog belongs to the game that reached it.
+    if (jetons_)
+        jetons_->FinPioche = 0;
     if (OptDuree != 0)
         ChronoDemande = 1;
     SemeHasardDuMoment();

@@ -2,6 +2,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementPartie.h"
+#include "FrmJetons.h"
 #include "Hasard.h"
 #include "HasardDuMoment.h"
 #include "PictureBox.h"
@@ -218,4 +219,31 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         EXPECT_EQ(fenetre.Cligno, 0);
         EXPECT_TRUE(fenetre.ImgXY->isVisible());
     }
+}
+
+TEST_F(FrmPlateauRechercheTest, ANewGameStartsWithoutTheEndOfPoolRuleOfTheGameBefore)
+{
+    OptMessages = QStringLiteral("Non");
+    // A rack entered near the end of an earlier game of the run: ten unseen tiles.
+    Pioche = QStringLiteral("AEEILNRSTU");
+    ReponseFrmJetons::Repond(QStringLiteral("T"));
+    fenetre_.SubNouveauTirage();
+    ASSERT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("t"));
+
+    // "Nouvelle partie" loads the window again, with the whole pool.
+    fenetre_.CmdGame->setEnabled(true);
+    fenetre_.CmdGame->show();
+    QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
+    Affiche(fenetre_);
+    ASSERT_EQ(Pioche.size(), 102);
+    QString valideApres; // "Valider" enabled after each choice: 1, else 0
+    ReponseFrmJetons::QuandOuvert([&](FrmJetons& d) {
+        for (const QChar lettre : QStringLiteral("CHATONS")) {
+            ReponseFrmJetons::Clique(d, lettre);
+            valideApres += d.CmdValider->isEnabled() ? u'1' : u'0';
+        }
+        ReponseFrmJetons::Valide(d);
+    });
+    Cherche({}, [&] { QTest::mouseClick(fenetre_.CmdNew, Qt::LeftButton); });
+    EXPECT_EQ(valideApres, QStringLiteral("0000001")) << "the whole rack is wanted again";
 }
