@@ -74,6 +74,9 @@ void FrmPlateau::CmdValider_Click()
     LblPtsBis->setText(QStringLiteral("pts"));
     CmdRAZ_Click();
     SubNouveauTirage();
+    // Quitting from the tile-entry dialog ends the program at once.
+    if (ProgramEnd::Requested())
+        return;
 
     const bool jetonsSurReglette =
         std::any_of(PicGamer.begin(), PicGamer.end(), [](auto* p) { return !p->Tag.isEmpty(); });

@@ -90,6 +90,24 @@ TEST_F(ValidationTest, AMoveReusingBoardLettersTakesOnlyItsOwnTilesOffTheRack)
     EXPECT_EQ(TotalDesJetons(), 102);
 }
 
+TEST_F(ValidationTest, QuittingFromTheNextRacksEntryEndsTheProgramWithoutEndingTheGame)
+{
+    OptSon = -1;
+    PoseReglette("chat");
+    for (int i = 0; i < 4; ++i)
+        Glisse(i, Case(7 + i, 7));
+    ASSERT_TRUE(fenetre_.CmdValider->isEnabled());
+    reponse_ = 6; // Yes to "Voulez-vous abandonner la partie en cours ?"
+    sons_.numeros.clear();
+    ReponseFrmJetons::QuandOuvert([](FrmJetons& d) { QTest::mouseClick(d.CmdQ, Qt::LeftButton); });
+    QTest::mouseClick(fenetre_.CmdValider, Qt::LeftButton);
+    EXPECT_EQ(fins_, std::vector<int>{0});
+    EXPECT_TRUE(sons_.numeros.empty()) << "no end-of-game sound";
+    EXPECT_EQ(fenetre_.BoiteFini, nullptr) << "no final-score box";
+    EXPECT_EQ(fenetre_.TimFrmFin->Interval(), 0);
+    EXPECT_TRUE(fenetre_.CmdSolution->isEnabled()) << "the game was not put in its finished state";
+}
+
 TEST_F(ValidationTest, HistoryLines)
 {
     const struct
