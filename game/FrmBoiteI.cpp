@@ -49,7 +49,7 @@ void FrmBoiteI::Montre(QWidget* parent)
         QTimer::singleShot(0, &boite, [&boite] {
             repondeur(boite);
             if (boite.isVisible())
-                boite.reject();
+                boite.done(QDialog::Rejected);
         });
     }
     boite.exec();

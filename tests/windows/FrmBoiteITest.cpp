@@ -137,12 +137,19 @@ TEST_F(FrmBoiteITest, PageTwoStandsJustUnderTheTileEntryDialog)
 TEST_F(FrmBoiteITest, PageTenTakesTwoClicksToClose)
 {
     Montre(10, nullptr, [](FrmBoiteI& boite) {
+        // Esc and the close box neither close the box nor skip its second page.
+        QTest::keyClick(&boite, Qt::Key_Escape);
+        boite.close();
+        EXPECT_TRUE(boite.isVisible());
+        EXPECT_EQ(NumInfo, 10);
         QTest::mouseClick(boite.CmdQ, Qt::LeftButton);
         EXPECT_TRUE(boite.isVisible()) << "the first click shows the second page";
         EXPECT_EQ(NumInfo, 0);
         EXPECT_EQ(boite.LblInfoBis->text(), QStringLiteral("A noter:"));
         EXPECT_EQ(boite.LblInfo->text(), noter);
         EXPECT_TRUE(boite.LblInfo->alignment() & Qt::AlignHCenter);
+        QTest::keyClick(&boite, Qt::Key_Escape);
+        EXPECT_TRUE(boite.isVisible());
         QTest::mouseClick(boite.CmdQ, Qt::LeftButton);
         EXPECT_FALSE(boite.isVisible()) << "the second click closes";
     });
