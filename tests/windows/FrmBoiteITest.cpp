@@ -115,6 +115,24 @@ TEST_F(FrmBoiteITest, EachPageWithItsTextsAndControls)
     EXPECT_EQ(OptMessages, QStringLiteral("Non"));
 }
 
+TEST_F(FrmBoiteITest, PageFourAfterAFirstRackWithoutPlacementSaysThereIsNoWord)
+{
+    FrmPlateau jeu;
+    OptMessages = QStringLiteral("Non");
+    Affiche(jeu);
+    ASSERT_EQ(jeu.LblSolution->text(), QString()) << "no word suggested in this load";
+    Montre(4, &jeu, [](FrmBoiteI& boite) {
+        EXPECT_EQ(boite.LblInfo->text(), corps4);
+        ASSERT_TRUE(boite.LblInfoTer->isVisible());
+        EXPECT_EQ(boite.LblInfoTer->text(), QStringLiteral("Pas de solution possible."));
+        EXPECT_LE(
+            QFontMetrics(boite.LblInfoTer->font()).horizontalAdvance(boite.LblInfoTer->text()),
+            boite.LblInfoTer->width())
+            << "the whole notice shows";
+    });
+    EXPECT_EQ(pages_.size(), 1u);
+}
+
 TEST_F(FrmBoiteITest, PageTwoStandsJustUnderTheTileEntryDialog)
 {
     QDialog tirage;
