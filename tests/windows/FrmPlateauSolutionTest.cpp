@@ -204,6 +204,22 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
     }
 }
 
+TEST_F(FrmPlateauSolutionTest, TheCheckBoxShowsItsWholeCaptionOnItsOneLine)
+{
+    PoseTirage(fenetre_, QStringLiteral("zut"));
+    fenetre_.NumTour = 2;
+    QString legende;
+    int largeur = 0, place = -1;
+    Cherche([&](FrmBoiteD& boite) {
+        legende = boite.ChkShowDef->text();
+        largeur = QFontMetrics(boite.ChkShowDef->font()).horizontalAdvance(legende);
+        place = boite.ChkShowDef->CaptionWidth();
+    });
+    EXPECT_EQ(legende,
+              QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."));
+    EXPECT_LE(largeur, place) << "beside the box, within the 271 pixels of the control";
+}
+
 TEST_F(FrmPlateauSolutionTest, TheCheckBoxTurnsDefinitionsOffForGoodEvenClickedTwice)
 {
     PoseTirage(fenetre_, QStringLiteral("zut"));
