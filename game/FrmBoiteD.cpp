@@ -42,8 +42,12 @@ void FrmBoiteD::Form_Load()
 
 void FrmBoiteD::SetHeightTwips(int twips)
 {
-    winId(); // the frame is known once the box has its window
-    const int cadre = frameGeometry().height() - height();
+    winId();
+    int cadre = frameGeometry().height() - height();
+    // A window manager tells the frame only once the box is on screen: until then the game
+    // window's frame, drawn alike, stands for it.
+    if (cadre == 0)
+        cadre = plateau_.frameGeometry().height() - plateau_.height();
     setFixedHeight(Twips::ToPixels(twips) - cadre);
 }
 
