@@ -9,6 +9,8 @@
 
 namespace {
 QSet<const QObject*> fermees;
+// The windows whose destruction is watched, so that a window destroyed while disabled leaves.
+QSet<const QObject*> suivies;
 
 // Drops the user's input aimed at a disabled window.
 class Filtre : public QObject
@@ -43,11 +45,14 @@ void WindowLock::SetEnabled(QWidget& window, bool enabled)
         fermees.remove(&window);
         return;
     }
-    if (fermees.contains(&window))
-        return;
     fermees.insert(&window);
-    QObject::connect(&window, &QObject::destroyed, &filtre,
-                     [](QObject* detruite) { fermees.remove(detruite); });
+    if (suivies.contains(&window))
+        return;
+    suivies.insert(&window);
+    QObject::connect(&window, &QObject::destroyed, &filtre, [](QObject* detruite) {
+        fermees.remove(detruite);
+        suivies.remove(detruite);
+    });
 }
 
 bool WindowLock::IsEnabled(const QWidget& window)
