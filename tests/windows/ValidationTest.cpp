@@ -108,6 +108,28 @@ TEST_F(ValidationTest, QuittingFromTheNextRacksEntryEndsTheProgramWithoutEndingT
     EXPECT_TRUE(fenetre_.CmdSolution->isEnabled()) << "the game was not put in its finished state";
 }
 
+TEST_F(ValidationTest, TheWindowKeepsItsLookWhileTheNextRackIsEntered)
+{
+    PoseReglette("chat");
+    for (int i = 0; i < 4; ++i)
+        Glisse(i, Case(7 + i, 7));
+    ReponseFrmJetons::QuandOuvert([this](FrmJetons& d) {
+        EXPECT_FALSE(WindowLock::IsEnabled(fenetre_)) << "no input reaches the window";
+        // A disabled control is painted in grey: these keep their colours.
+        for (const QWidget* controle :
+             {static_cast<QWidget*>(fenetre_.LblLetReste), static_cast<QWidget*>(fenetre_.Pic4),
+              static_cast<QWidget*>(fenetre_.LblPtsJoueur),
+              static_cast<QWidget*>(fenetre_.LblTirage), static_cast<QWidget*>(fenetre_.LblDuree),
+              static_cast<QWidget*>(fenetre_.TxtHisto),
+              static_cast<QWidget*>(fenetre_.ImgLogoGauche)})
+            EXPECT_TRUE(controle->isEnabled()) << controle->metaObject()->className();
+        ReponseFrmJetons::Clique(d, QStringLiteral("EEEEEEE"));
+        ReponseFrmJetons::Valide(d);
+    });
+    CliqueValider();
+    EXPECT_EQ(fenetre_.NumTour, 1);
+}
+
 TEST_F(ValidationTest, HistoryLines)
 {
     const struct
