@@ -1,7 +1,6 @@
 #include "Courriel.h"
 
 #include "CommonGlobals.h"
-#include "Cp1252.h"
 #include "SiteWeb.h"
 #include "SubShellOpen.h"
 
@@ -41,7 +40,8 @@ QString GetUrlEncode(const QString& Texte)
 {
     static constexpr char chiffres[] = "0123456789ABCDEF";
     QString code;
-    for (const char c : Cp1252::FromUnicode(Texte)) {
+    // A mail program reads the bytes of a mailto request as UTF-8.
+    for (const char c : Texte.toUtf8()) {
         const auto octet = static_cast<unsigned char>(c);
         if (ResteTelQuel(octet)) {
             code += QLatin1Char(static_cast<char>(octet));

@@ -5,9 +5,9 @@
 // Mail requests of the "mailto:" scheme, handed to the user's mail program, which opens a new
 // message ready to send. The program sends nothing itself.
 
-// Percent-encodes the text's Windows-1252 bytes: the digits and the letters A-Z, a-z stay,
-// every other byte becomes "%" and two upper-case hexadecimal digits (a blank %20, CR LF
-// %0D%0A, "é" %E9). An empty text gives "".
+// Percent-encodes the text's UTF-8 bytes, as mail programs decode mailto requests: the digits
+// and the letters A-Z, a-z stay, every other byte becomes "%" and two upper-case hexadecimal
+// digits (a blank %20, CR LF %0D%0A, "é" %C3%A9). An empty text gives "".
 QString GetUrlEncode(const QString& Texte);
 
 // Opens a new message. The three recipient lists hold addresses separated by ";" (empty items

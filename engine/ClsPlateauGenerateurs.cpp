@@ -23,10 +23,10 @@ void ClsPlateau::SubProfilLigne(int x, int y, int NbJetons, int Decal, Marques& 
     ProfilRangee(x, y, NbJetons, Decal, profil);
     for (size_t i = 0; i < marques.size(); ++i) {
         switch (profil[i]) {
-        case Occupee: marques[i] = "F"; break;
-        case Libre: marques[i] = "L"; break;
-        case Dessus: marques[i] = "H"; break;
-        case Dessous: marques[i] = "B"; break;
+        case Occupee: marques[i] = 'F'; break;
+        case Libre: marques[i] = 'L'; break;
+        case Dessus: marques[i] = 'H'; break;
+        case Dessous: marques[i] = 'B'; break;
         case DessusDessous: marques[i] = "HB"; break;
         default: marques[i].clear(); break;
         }

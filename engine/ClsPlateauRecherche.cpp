@@ -138,7 +138,7 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
         // The L placements on row H that cover the centre square.
         for (int k = 9 - L; k <= 8; ++k) {
             const int Tourne = static_cast<int>(2 * TireHasard());
-            StockeCoup(SubScoreH(s, "H" + std::to_string(k), Tourne), Tourne);
+            StockeCoup(SubScoreH(s, 'H' + std::to_string(k), Tourne), Tourne);
         }
     }
     return NbCoups - 1;

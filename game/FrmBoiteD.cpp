@@ -6,6 +6,7 @@
 #include "MousePointer.h"
 #include "ScreenMetrics.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ void FrmBoiteD::Form_Load()
     const double haut = (ScreenMetrics::HeightTwips() - Twips::FromPixels(cadre.height())) / 4.0;
     move(Twips::ToPixels(gauche), Twips::ToPixels(haut));
     MousePointer::ScreenDefault();
-    plateau_.setEnabled(true);
+    WindowLock::SetEnabled(plateau_, true);
     SetBackColor(plateau_.LblIndic, QColor(192, 192, 192));
     SetForeColor(plateau_.LblIndic, QApplication::palette().color(QPalette::ButtonText));
     plateau_.LblIndic->clear();
@@ -41,8 +42,12 @@ void FrmBoiteD::Form_Load()
 
 void FrmBoiteD::SetHeightTwips(int twips)
 {
-    winId(); // the frame is known once the box has its window
-    const int cadre = frameGeometry().height() - height();
+    winId();
+    int cadre = frameGeometry().height() - height();
+    // A window manager tells the frame only once the box is on screen: until then the game
+    // window's frame, drawn alike, stands for it.
+    if (cadre == 0)
+        cadre = plateau_.frameGeometry().height() - plateau_.height();
     setFixedHeight(Twips::ToPixels(twips) - cadre);
 }
 

@@ -5,6 +5,7 @@
 #include "CheckBox.h"
 #include "FabriqueControles.h"
 #include "PictureButton.h"
+#include "PoliceAjustee.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -42,6 +43,7 @@ void FrmBoiteD::ConstruitControles()
     ChkShowDef = new CheckBox(
         QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."), this);
     ChkShowDef->setGeometry(24, 116, 271, 13);
+    AjustePoliceSurUneLigne(ChkShowDef, police.pointSizeF());
     ChkShowDef->hide();
     Foc->setFocus();
 }

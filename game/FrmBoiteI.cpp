@@ -4,6 +4,7 @@
 #include "CheckBox.h"
 #include "CommonGlobals.h"
 #include "FrmPlateau.h"
+#include "PoliceAjustee.h"
 #include "ScreenMetrics.h"
 #include "Twips.h"
 
@@ -49,7 +50,7 @@ void FrmBoiteI::Montre(QWidget* parent)
         QTimer::singleShot(0, &boite, [&boite] {
             repondeur(boite);
             if (boite.isVisible())
-                boite.reject();
+                boite.done(QDialog::Rejected);
         });
     }
     boite.exec();
@@ -145,7 +146,10 @@ void FrmBoiteI::EcritPage()
     }
     case 4:
         LblInfo->move(LblInfo->x(), Twips::ToPixels(360));
-        LblInfoTer->setText(solution);
+        // A first rack without any placement leaves no word to name: the page says so.
+        LblInfoTer->setText(solution.isEmpty() ? QStringLiteral("Pas de solution possible.")
+                                               : solution);
+        AjustePoliceSurUneLigne(LblInfoTer, LblInfoTer->font().pointSizeF());
         SetBackColor(LblInfoTer, fondInfo);
         LblInfoTer->show();
         LblInfoTer->raise();

@@ -35,6 +35,10 @@ public:
     // Ticked: help messages off.
     void ChkInfo_Click();
 
+    // Esc and the close box do nothing: the box closes through "Fermer" only, so that page 10
+    // always shows its second page.
+    void reject() override {}
+
     QFrame* Fra;
     QLabel* LblInfoBis;
     QLabel* LblInfo;

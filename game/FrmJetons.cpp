@@ -11,6 +11,7 @@
 #include "StepTimer.h"
 #include "TextePioche.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -153,7 +154,7 @@ void FrmJetons::CmdQ_Click()
     if (RepMsg != 6)
         return;
     plateau_.hide();
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     plateau_.CmdEnregistre_Click();
     ProgramEnd::End(0);
     // The end leaves every event loop; the modal display is ended too, so that nothing waits

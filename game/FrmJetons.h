@@ -43,7 +43,7 @@ public:
     // How many tiles must be chosen before validation in the ordinary case.
     int NbAChoisir = 0;
     // 1 once an opening found 8 to 13 unseen tiles: from then on validation is allowed from the
-    // first chosen tile. Never set back to 0.
+    // first chosen tile. Set back to 0 by the start of a game only.
     uint8_t FinPioche = 0;
 
     // Controls, rebuilt at every opening.

@@ -20,6 +20,7 @@
 #include "StepTimer.h"
 #include "TextePioche.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -151,7 +152,7 @@ void FrmPlateau::CmdGame_Click()
     // list, the window stays until the list is closed.
     if (TimScore->Interval() > 0) {
         TimScore_Timer();
-        if (!isEnabled())
+        if (!WindowLock::IsEnabled(*this))
             return;
     }
     VersOptions = -1;
@@ -169,10 +170,10 @@ void FrmPlateau::CmdMeilleur_Click()
     Foc->setFocus();
     PicDef->hide();
     ModeBest = 0;
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     // The best-games list enables this window again when it closes.
     if (!Fenetres::ChargeFrmBest())
-        setEnabled(true);
+        WindowLock::SetEnabled(*this, true);
 }
 
 void FrmPlateau::CmdAbout_Click()

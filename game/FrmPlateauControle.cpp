@@ -8,6 +8,7 @@
 #include "Cp1252.h"
 #include "EngineGlobals.h"
 #include "PictureButton.h"
+#include "PlieAccents.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -64,11 +65,12 @@ bool LettreAZ(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
-// The text with only its letters a to z and A to Z, at most 15 of them.
+// The text with only its letters a to z and A to Z, accented letters written without their
+// accents, at most 15 of them.
 QString LettresSeules(const QString& texte)
 {
     QString lettres;
-    for (QChar c : texte)
+    for (QChar c : PlieAccents(texte))
         if (LettreAZ(c.toUpper()) && c.unicode() < 128 && lettres.size() < 15)
             lettres += c;
     return lettres;
@@ -122,7 +124,8 @@ void FrmPlateau::RelieVerification()
 void FrmPlateau::TxtCtrl_KeyPress(int& KeyAscii)
 {
     SetForeColor(TxtCtrl, Qt::black);
-    const QChar lettre = QChar(KeyAscii).toUpper();
+    // An accented letter passes: the box then writes it without its accent.
+    const QChar lettre = PlieAccents(QString(QChar(KeyAscii))).front().toUpper();
     if (!LettreAZ(lettre)) {
         if (KeyAscii >= 32)
             KeyAscii = 0;

@@ -10,6 +10,7 @@
 #include "StepTimer.h"
 #include "SubJouerSon.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,9 @@ void FrmPlateau::PicGamer_MouseDown(int Index, int Button, int Shift, int X, int
     const QPoint P = QCursor::pos();
     if (Button != 1)
         return;
+    // A drag whose release was lost ends before the next one starts.
+    if (TimDeplace->Interval() > 0)
+        PicGamer_MouseUp(PionDeplace, 1, 0, 0, 0);
     PicDef->hide();
     PionDeplace = Index;
     PictureBox* jeton = PicGamer[Index];
@@ -139,6 +143,14 @@ void FrmPlateau::PicGamer_MouseDown(int Index, int Button, int Shift, int X, int
 
 void FrmPlateau::TimDeplace_Timer()
 {
+    // A window standing over this one (the question of a close request) has the mouse: the
+    // tile waits. A release that went elsewhere ends the drag as a release on the tile would.
+    if (QApplication::activeModalWidget())
+        return;
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        PicGamer_MouseUp(PionDeplace, 1, 0, 0, 0);
+        return;
+    }
     const QPoint P = QCursor::pos();
     const QRect cadre = frameGeometry();
     int x = std::max(P.x() - cadre.x() - DecalX, 0);

@@ -15,6 +15,7 @@
 #include "StepTimer.h"
 #include "SubJouerSon.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,7 +93,7 @@ void FrmPlateau::SunFindePartie()
         jeton->setEnabled(false);
     MousePointer::ScreenDefault();
     SetForeColor(LblIndic, QApplication::palette().color(QPalette::ButtonText));
-    setEnabled(true);
+    WindowLock::SetEnabled(*this, true);
     // The last line of the history comes into view.
     TxtHisto->setFocus();
     TxtHisto->moveCursor(QTextCursor::End);
@@ -162,7 +163,7 @@ void FrmPlateau::CmdArretBis_Click()
     if (PictureBox* fond = FondDuStyle())
         Plateau1->PaintPicture(fond->Image(), QRect(0, 0, Plateau1->width(), Plateau1->height()));
     MousePointer::ScreenDefault();
-    setEnabled(true);
+    WindowLock::SetEnabled(*this, true);
     Foc->setFocus();
     TexteMsg = QStringLiteral("Pour commencer une nouvelle") + RetourLigne +
                QStringLiteral("partie, cliquez sur le bouton") + RetourLigne +
@@ -207,7 +208,7 @@ void FrmPlateau::TimScore_Timer()
     }
     // The list opens in either case; it selects the new line only when it was written.
     ModeBest = ecrit ? 1 : 0;
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     if (!Fenetres::ChargeFrmBest())
-        setEnabled(true);
+        WindowLock::SetEnabled(*this, true);
 }

@@ -240,6 +240,7 @@ void FrmPlateau::ConstruitBoutons()
     CmdNew = Bouton(controles_, QStringLiteral("Débuter la partie"), QRect(704, 292, 125, 25));
     CmdNew->setToolTip(QStringLiteral("Commencer une partie de vocarel"));
     CmdRanger = Bouton(controles_, QStringLiteral("Ranger les jetons"), QRect(576, 320, 125, 25));
+    CmdRanger->setToolTip(QStringLiteral("Ranger les jetons dans le chevalet"));
     CmdRanger->setEnabled(false);
     CmdValider = Bouton(controles_, QStringLiteral("Valider le mot"), QRect(704, 320, 125, 25));
     CmdValider->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
 #include "FrmBoiteI.h"
+#include "FrmJetons.h"
 #include "HasardDuMoment.h"
 #include "LecturePlace.h"
 #include "MousePointer.h"
@@ -17,6 +18,7 @@
 #include "SubJouerSon.h"
 #include "TextePioche.h"
 #include "UserInputBlock.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +93,9 @@ void FrmPlateau::CmdNew_Click()
     NumTour = 0;
     TxtHisto->clear();
     PartieArretee = 0;
+    // The end-of-pool rule of the tile-entry dialog belongs to the game that reached it.
+    if (jetons_)
+        jetons_->FinPioche = 0;
     if (OptDuree != 0)
         ChronoDemande = 1;
     SemeHasardDuMoment();
@@ -112,7 +117,7 @@ void FrmPlateau::CmdNew_Click()
     CmdSolution_Click();
     if (ProgramEnd::Requested())
         return;
-    setEnabled(true);
+    WindowLock::SetEnabled(*this, true);
     if (OptMessages == u"Oui" && EtapeInfo == 3) {
         NumInfo = 4; // how to lay the suggested word
         FrmBoiteI::Montre(this);
@@ -127,7 +132,7 @@ void FrmPlateau::CmdSolution_Click()
 {
     Foc->setFocus();
     PicDef->hide();
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     MousePointer::ScreenHourglass();
     FrmBoiteD boite(*this);
     QString resume;

@@ -8,7 +8,9 @@
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ProgramEnd.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,7 @@ QString EnMajuscules(const std::string& mot)
 void FrmPlateau::CmdValider_Click()
 {
     Foc->setFocus();
-    setEnabled(false);
+    WindowLock::SetEnabled(*this, false);
     PicDef->hide();
     LblIndic->setText(QString());
     NbSensCoup = 0;
@@ -38,7 +40,7 @@ void FrmPlateau::CmdValider_Click()
     ClsWord w = GetProposition();
     if (w.Express().empty()) {
         // Nothing laid makes a move: there is nothing to book.
-        setEnabled(true);
+        WindowLock::SetEnabled(*this, true);
         return;
     }
 
@@ -72,6 +74,9 @@ void FrmPlateau::CmdValider_Click()
     LblPtsBis->setText(QStringLiteral("pts"));
     CmdRAZ_Click();
     SubNouveauTirage();
+    // Quitting from the tile-entry dialog ends the program at once.
+    if (ProgramEnd::Requested())
+        return;
 
     const bool jetonsSurReglette =
         std::any_of(PicGamer.begin(), PicGamer.end(), [](auto* p) { return !p->Tag.isEmpty(); });
@@ -84,7 +89,7 @@ void FrmPlateau::CmdValider_Click()
     } else {
         for (PictureBox* jeton : PicGamer)
             jeton->setEnabled(true);
-        setEnabled(true);
+        WindowLock::SetEnabled(*this, true);
         TxtHisto->setFocus();
         TxtHisto->moveCursor(QTextCursor::End);
         TxtHisto->ensureCursorVisible();

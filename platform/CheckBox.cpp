@@ -5,6 +5,19 @@
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
+namespace {
+// Room between the box and its caption.
+constexpr int marge = 6;
+} // namespace
+
+int CheckBox::CaptionWidth() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return width() - style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).width() -
+           marge;
+}
+
 void CheckBox::paintEvent(QPaintEvent*)
 {
     QStylePainter peintre(this);
@@ -14,7 +27,7 @@ void CheckBox::paintEvent(QPaintEvent*)
     option.rect = indicateur;
     option.rect.moveTop(2);
     peintre.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
-    const QRect zoneTexte = rect().adjusted(indicateur.width() + 6, 0, 0, 0);
+    const QRect zoneTexte = rect().adjusted(indicateur.width() + marge, 0, 0, 0);
     peintre.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     peintre.drawText(zoneTexte, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());

@@ -11,6 +11,9 @@ class CheckBox : public QCheckBox
 public:
     explicit CheckBox(const QString& caption = {}, QWidget* parent = nullptr);
 
+    // The width the caption has beside the box.
+    int CaptionWidth() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;

@@ -7,8 +7,9 @@
 
 namespace {
 int blocs = 0;
+} // namespace
 
-bool EstSaisie(QEvent::Type type)
+bool UserInputBlock::IsUserInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -40,13 +41,14 @@ bool EstSaisie(QEvent::Type type)
     }
 }
 
+namespace {
 // Drops the user's input (spontaneous input events) while a block is active.
 class Filtre : public QObject
 {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (blocs == 0 || !event->spontaneous() || !EstSaisie(event->type()))
+        if (blocs == 0 || !event->spontaneous() || !UserInputBlock::IsUserInput(event->type()))
             return false;
         // A close request left accepted would still close the window.
         if (event->type() == QEvent::Close)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+
 // While an object of this class lives, no user input reaches any window of the program: the
 // engine host's event processing leaves the window system's mouse, key and close requests
 // queued, and user input that reaches the event loop by another road (posted events) is
@@ -17,6 +19,10 @@ public:
 
     // True while a block lives and no message box has lifted it.
     static bool Active();
+
+    // True for the events that carry the user's input: mouse, keys, wheel, touch, tablet,
+    // drag and drop, context menu and close requests.
+    static bool IsUserInput(QEvent::Type type);
 
     // Lifts every living block while it lives.
     class Lift

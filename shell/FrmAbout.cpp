@@ -9,6 +9,7 @@
 #include "ScreenMetrics.h"
 #include "SiteWeb.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -51,7 +52,7 @@ void FrmAbout::Form_Load()
                  Twips::ToPixels(Sha1->height() * Twips::PerPixel + 210));
     FabriqueControles::BordureFixe(this);
     PlaceFenetre();
-    fenetreJeu_.setEnabled(false);
+    WindowLock::SetEnabled(fenetreJeu_, false);
     Sha1->move(Sha1->x(), Twips::ToPixels(60));
     LblVer->setText(QStringLiteral("Version ") + VersionProg);
     LblU->setText(QStringLiteral("Programme d'aide pour le jeu de vocarel"));
@@ -108,5 +109,5 @@ void FrmAbout::closeEvent(QCloseEvent* event)
 
 void FrmAbout::Form_Unload()
 {
-    fenetreJeu_.setEnabled(true);
+    WindowLock::SetEnabled(fenetreJeu_, true);
 }

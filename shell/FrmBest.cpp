@@ -10,6 +10,7 @@
 #include "ScreenMetrics.h"
 #include "StepTimer.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -175,6 +176,6 @@ void FrmBest::Form_Unload()
     MousePointer::Default(this);
     hide();
     if (fenetreJeu_)
-        fenetreJeu_->setEnabled(true);
+        WindowLock::SetEnabled(*fenetreJeu_, true);
     ModeBest = -1;
 }

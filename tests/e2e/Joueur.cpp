@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "Pilote.h"
 #include "Programme.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -163,7 +164,7 @@ QString Joueur::TermineLaPartie(const QString& nom)
     EXPECT_TRUE(Attend([&] { return liste->findChild<QListWidget*>()->currentRow() == 0; }, 2000));
     Gui([&] { Captures::Prend(liste, QStringLiteral("11-meilleures-parties")); });
     CliqueBouton(liste, QStringLiteral("Fermer"));
-    EXPECT_TRUE(Attend([&] { return !liste->isVisible() && jeu.isEnabled(); }));
+    EXPECT_TRUE(Attend([&] { return !liste->isVisible() && WindowLock::IsEnabled(jeu); }));
     return score;
 }
 
@@ -180,7 +181,7 @@ bool Joueur::VerifieMeilleurePartie(const QString& nom, const QString& score)
     EXPECT_TRUE(ligne.startsWith(QStringLiteral("001  ") + score + u' ') && ligne.contains(nom))
         << ligne.toStdString();
     CliqueBouton(liste, QStringLiteral("Fermer"));
-    return Attend([&] { return !liste->isVisible() && jeu.isEnabled(); });
+    return Attend([&] { return !liste->isVisible() && WindowLock::IsEnabled(jeu); });
 }
 
 bool Joueur::Quitte()

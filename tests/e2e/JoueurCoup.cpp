@@ -10,6 +10,7 @@
 #include "ReponseFrmJetons.h"
 #include "ReponseFrmJoc.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,7 +100,7 @@ bool Joueur::LitSuggestion()
     CliqueBouton(boite, QStringLiteral("Fermer"));
     const QString prefixe = QStringLiteral("Solution: ");
     if (!Attend([&] {
-            return !QApplication::activeModalWidget() && jeu.isEnabled() &&
+            return !QApplication::activeModalWidget() && WindowLock::IsEnabled(jeu) &&
                    jeu.LblIndic->text().startsWith(prefixe);
         })) {
         ADD_FAILURE() << "no suggestion for the rack " << reglette_.toStdString() << ": "

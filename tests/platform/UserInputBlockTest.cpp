@@ -1,5 +1,6 @@
 #include "UserInputBlock.h"
 
+#include "FenetreDeTest.h"
 #include "MessageBox.h"
 #include "QtEngineHost.h"
 
@@ -14,37 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A window with a button, counting the clicks and the close requests that reach it.
-struct Fenetre : QWidget
-{
-    Fenetre()
-    {
-        bouton = new QPushButton(QStringLiteral("Nouvelle partie"), this);
-        bouton->setGeometry(0, 0, 80, 20);
-        QObject::connect(bouton, &QPushButton::clicked, [this] { ++clics; });
-        resize(100, 50);
-        show();
-    }
-    void closeEvent(QCloseEvent* e) override
-    {
-        ++fermetures;
-        e->ignore();
-    }
-    // What the user does: a click, and the close box (delivered now, and queued).
-    void Utilisateur()
-    {
-        QTest::mouseClick(bouton, Qt::LeftButton);
-        QCloseEvent maintenant;
-        QSpontaneKeyEvent::setSpontaneous(&maintenant);
-        QApplication::instance()->notify(windowHandle(), &maintenant);
-        auto* plusTard = new QCloseEvent;
-        QSpontaneKeyEvent::setSpontaneous(plusTard);
-        QCoreApplication::postEvent(windowHandle(), plusTard);
-    }
-    QPushButton* bouton;
-    int clics = 0;
-    int fermetures = 0;
-};
+using Fenetre = FenetreDeTest;
 } // namespace
 
 TEST(UserInputBlock, KeepsTheUsersClicksAndCloseRequestsFromEveryWindow)

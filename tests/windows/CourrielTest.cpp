@@ -22,7 +22,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CourrielTest, EveryByteButDigitsAndLettersIsPercentEncodedInWindows1252)
+TEST_F(CourrielTest, EveryByteButDigitsAndLettersIsPercentEncodedInUtf8)
 {
     const struct
     {
@@ -35,10 +35,10 @@ TEST_F(CourrielTest, EveryByteButDigitsAndLettersIsPercentEncodedInWindows1252)
         {QStringLiteral("-_."), QStringLiteral("%2D%5F%2E")},
         {QStringLiteral("\r\n"), QStringLiteral("%0D%0A")},
         {QStringLiteral("\t"), QStringLiteral("%09")},
-        {QStringLiteral("été"), QStringLiteral("%E9t%E9")},
-        {QStringLiteral("€ÿ"), QStringLiteral("%80%FF")},
+        {QStringLiteral("été"), QStringLiteral("%C3%A9t%C3%A9")},
+        {QStringLiteral("€ÿ"), QStringLiteral("%E2%82%AC%C3%BF")},
         {QStringLiteral("&=?%"), QStringLiteral("%26%3D%3F%25")},
-        {QStringLiteral("Ω"), QStringLiteral("%3F")}, // not in the code page: "?"
+        {QStringLiteral("Ωœ"), QStringLiteral("%CE%A9%C5%93")}, // beyond Windows-1252 as well
     };
     for (const auto& c : cas)
         EXPECT_EQ(GetUrlEncode(c.texte), c.code) << c.texte.toStdString();
@@ -77,13 +77,14 @@ TEST_F(CourrielTest, TheRequestListsTheRecipientsThenTheEncodedSubjectAndBody)
          QStringLiteral("S"),
          QStringLiteral("B"),
          QStringLiteral("mailto:?&Subject=S&Body=B")},
-        // Accents and line breaks in Windows-1252, in the subject as in the body.
+        // Accents and line breaks in UTF-8, in the subject as in the body.
         {QStringLiteral("un@x.org"),
          {},
          {},
          QStringLiteral("Objet été"),
          QStringLiteral("é\r\nà"),
-         QStringLiteral("mailto:?to=un@x.org&Subject=Objet%20%E9t%E9&Body=%E9%0D%0A%E0")},
+         QStringLiteral(
+             "mailto:?to=un@x.org&Subject=Objet%20%C3%A9t%C3%A9&Body=%C3%A9%0D%0A%C3%A0")},
         // An accented address stays an address (the desktop encodes it in UTF-8).
         {QStringLiteral("zoé@x.org"), {}, {}, {}, {}, QStringLiteral("mailto:?to=zo%C3%A9@x.org")},
         // No recipient list: nothing, whatever the rest.
@@ -131,7 +132,10 @@ TEST_F(CourrielTest, TheContactMailGoesToTheMakerWithTheFormsSubjectAndBody)
     EXPECT_EQ(Requetes(),
               std::vector<QString>{QStringLiteral("mailto:?to=") + AdresseContact +
                                    QStringLiteral("&Subject=Une%20question") +
-                                   QStringLiteral("&Body=Nom%3A%20A%0D%0APr%E9nom%3A%20B")});
+                                   QStringLiteral("&Body=Nom%3A%20A%0D%0APr%C3%A9nom%3A%20B")});
+    // A mail program decodes the request as UTF-8 and finds the accents again.
+    const QUrlQuery champs(ouvertures_.urls[0]);
+    EXPECT_EQ(champs.queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded), MailTexte);
     ouvertures_.accepte = false; // a mail program that cannot start: nothing reported
     SubEnvoiMail();
     EXPECT_EQ(ouvertures_.urls.size(), 2u);

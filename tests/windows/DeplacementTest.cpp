@@ -9,6 +9,8 @@
 #include "ReponseFrmJoc.h"
 #include "StepTimer.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -47,6 +49,49 @@ TEST_F(DeplacementTest, ATileFollowsTheCursorInsideTheWindowOnlyWhileDragged)
     EXPECT_EQ(fenetre_.TimDeplace->Interval(), 0) << "no timer runs once the tile is dropped";
     EXPECT_EQ(jeton->pos(), Fente(1)) << "released away from the board and the rack: back";
     EXPECT_EQ(Fentes(fenetre_), "chat...");
+}
+
+TEST_F(DeplacementTest, AReleaseLostToTheQuestionOfACloseRequestEndsTheDrag)
+{
+    PoseReglette("chat");
+    PictureBox* jeton = fenetre_.PicGamer[0];
+    const QPoint prise(10, 12);
+    Presse(Fente(0) + prise);
+    Bouge(Case(7, 7) + QPoint(8, 5) + prise); // between squares
+    const QPoint pendant = jeton->pos();
+    // The close box: its question stands over the window and takes the release; "Non".
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    EXPECT_EQ(QApplication::activeModalWidget(), &question);
+    reponse_ = 7;
+    QCloseEvent fermeture;
+    QSpontaneKeyEvent::setSpontaneous(&fermeture);
+    QApplication::instance()->notify(fenetre_.windowHandle(), &fermeture);
+    Bouge(Case(3, 3) + prise);
+    EXPECT_EQ(jeton->pos(), pendant) << "the tile waits while the question has the mouse";
+    QTest::mouseRelease(question.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    question.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre_.TimDeplace->Interval() == 0; }, 5000));
+    EXPECT_EQ(jeton->pos(), Case(7, 7)) << "dropped by the drop rules";
+    EXPECT_EQ(Fentes(fenetre_), ".hat...");
+    EXPECT_TRUE(fenetre_.CmdRanger->isEnabled());
+    Bouge(Case(2, 2) + prise);
+    EXPECT_EQ(jeton->pos(), Case(7, 7)) << "no tile follows the cursor without a button held";
+
+    // A release lost while nothing stands over the window ends the drag as well, before the
+    // next tile is picked up.
+    Presse(Fente(1) + prise);
+    Bouge(Case(8, 7) + QPoint(3, 4) + prise);
+    question.show();
+    QTest::mouseRelease(question.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    question.hide();
+    Presse(Fente(2) + prise);
+    EXPECT_EQ(fenetre_.PicGamer[1]->pos(), Case(8, 7));
+    Relache(Fente(2) + prise);
+    EXPECT_EQ(fenetre_.TimDeplace->Interval(), 0);
+    EXPECT_EQ(Fentes(fenetre_), "..at...");
 }
 
 TEST_F(DeplacementTest, TheRightButtonNeitherStartsNorEndsADrag)

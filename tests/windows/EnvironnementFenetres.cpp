@@ -6,6 +6,8 @@
 #include "Fenetres.h"
 #include "FrmBoiteI.h"
 #include "ProgramEnd.h"
+#include "ReponseFrmJetons.h"
+#include "ReponseFrmJoc.h"
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
 #include "TextFile.h"
@@ -57,6 +59,8 @@ void EnvironnementFenetres::SetUp()
 
 void EnvironnementFenetres::TearDown()
 {
+    ReponseFrmJetons::Verifie();
+    ReponseFrmJoc::Verifie();
     LecteurSon::Installe(nullptr);
     FrmBoiteI::SetRepondeur({});
     TextFile::SetFaultForTests(std::nullopt);

@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "QtEngineHost.h"
 #include "Sonde.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QTest>
@@ -44,7 +45,7 @@ VueBoiteD EnvironnementPartie::Cherche(const std::function<void(FrmBoiteD&)>& da
         vue.hauteur = boite->frameGeometry().height();
         vue.client = boite->size();
         vue.hautFermer = boite->CmdQ->y();
-        vue.plateauActif = fenetre_.isEnabled();
+        vue.plateauActif = WindowLock::IsEnabled(fenetre_);
         vue.indic = fenetre_.LblIndic->text();
         if (dansLaBoite)
             dansLaBoite(*boite);

@@ -9,6 +9,7 @@
 #include "RichTextBox.h"
 #include "ScreenMetrics.h"
 #include "SiteWeb.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QTest>
@@ -49,11 +50,11 @@ TEST_F(FrmAboutTest, TheBoxDisablesTheGameWindowUntilItIsClosedByEnterOrByItsBut
     };
     for (const auto& c : cas) {
         Ouvre();
-        EXPECT_FALSE(plateau_.isEnabled()) << c.comment;
+        EXPECT_FALSE(WindowLock::IsEnabled(plateau_)) << c.comment;
         EXPECT_EQ(about_.focusWidget(), about_.Foc) << c.comment;
         c.ferme(about_);
         EXPECT_FALSE(about_.isVisible()) << c.comment;
-        EXPECT_TRUE(plateau_.isEnabled()) << c.comment;
+        EXPECT_TRUE(WindowLock::IsEnabled(plateau_)) << c.comment;
     }
     EXPECT_TRUE(ouvertures_.urls.empty());
     EXPECT_TRUE(messages_.empty());
@@ -112,7 +113,7 @@ TEST_F(FrmAboutTest, TheSiteButtonOpensTheMakersSiteAndLeavesTheBoxOpen)
         ASSERT_EQ(ouvertures_.urls.size(), static_cast<size_t>(fois));
         EXPECT_EQ(ouvertures_.urls.back(), QUrl(AdresseSiteWeb));
         EXPECT_TRUE(about_.isVisible());
-        EXPECT_FALSE(plateau_.isEnabled());
+        EXPECT_FALSE(WindowLock::IsEnabled(plateau_));
         EXPECT_EQ(about_.focusWidget(), about_.Foc);
     }
     EXPECT_TRUE(messages_.empty());
@@ -127,5 +128,5 @@ TEST_F(FrmAboutTest, TheHiddenContactButtonLoadsTheMailFormBesideTheBox)
     EXPECT_TRUE(about_.isVisible());
     QTest::mouseClick(about_.Mail().CmdAnnule, Qt::LeftButton);
     EXPECT_TRUE(about_.isVisible());
-    EXPECT_FALSE(plateau_.isEnabled());
+    EXPECT_FALSE(WindowLock::IsEnabled(plateau_));
 }

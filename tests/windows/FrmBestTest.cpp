@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -37,7 +38,7 @@ protected:
     void Ouvre(int modeBest)
     {
         ModeBest = modeBest;
-        jeu_.setEnabled(false);
+        WindowLock::SetEnabled(jeu_, false);
         best_.Load();
         ASSERT_TRUE(best_.isVisible()) << "it shows itself at once";
         ASSERT_TRUE(QTest::qWaitFor([&] { return best_.TimDeb->Interval() == 0; }, 2000));
@@ -71,11 +72,11 @@ TEST_F(FrmBestTest, WithoutAFileTheListIsEmptyAndAFileIsMade)
     EXPECT_EQ(messages_[0].icon, MessageBox::Icon::Information);
     EXPECT_TRUE(QFile::exists(CheminProg + QStringLiteral("bestsco.ret")));
     EXPECT_EQ(LitFichier(QStringLiteral("bestsco.ret")), "");
-    EXPECT_FALSE(jeu_.isEnabled());
+    EXPECT_FALSE(WindowLock::IsEnabled(jeu_));
     EXPECT_GE(best_.Foc->x(), best_.width()) << "Foc lies outside the window";
     QTest::mouseClick(best_.CmdFerme, Qt::LeftButton);
     EXPECT_FALSE(best_.isVisible());
-    EXPECT_TRUE(jeu_.isEnabled()) << "closing enables the game window";
+    EXPECT_TRUE(WindowLock::IsEnabled(jeu_)) << "closing enables the game window";
     EXPECT_EQ(ModeBest, -1);
 }
 
@@ -206,7 +207,7 @@ TEST_F(FrmBestTest, ClosingDuringTheWalkStopsIt)
     EXPECT_EQ(best_.PasLigne, pas);
     EXPECT_TRUE(messages_.empty()) << "no congratulation";
     EXPECT_EQ(ModeBest, -1);
-    EXPECT_TRUE(jeu_.isEnabled());
+    EXPECT_TRUE(WindowLock::IsEnabled(jeu_));
 }
 
 TEST_F(FrmBestTest, ClearingTheListDeletesTheFile)

@@ -7,6 +7,7 @@
 #include "FrmPlateau.h"
 #include "PictureButton.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -114,6 +115,24 @@ TEST_F(FrmBoiteITest, EachPageWithItsTextsAndControls)
     EXPECT_EQ(OptMessages, QStringLiteral("Non"));
 }
 
+TEST_F(FrmBoiteITest, PageFourAfterAFirstRackWithoutPlacementSaysThereIsNoWord)
+{
+    FrmPlateau jeu;
+    OptMessages = QStringLiteral("Non");
+    Affiche(jeu);
+    ASSERT_EQ(jeu.LblSolution->text(), QString()) << "no word suggested in this load";
+    Montre(4, &jeu, [](FrmBoiteI& boite) {
+        EXPECT_EQ(boite.LblInfo->text(), corps4);
+        ASSERT_TRUE(boite.LblInfoTer->isVisible());
+        EXPECT_EQ(boite.LblInfoTer->text(), QStringLiteral("Pas de solution possible."));
+        EXPECT_LE(
+            QFontMetrics(boite.LblInfoTer->font()).horizontalAdvance(boite.LblInfoTer->text()),
+            boite.LblInfoTer->width())
+            << "the whole notice shows";
+    });
+    EXPECT_EQ(pages_.size(), 1u);
+}
+
 TEST_F(FrmBoiteITest, PageTwoStandsJustUnderTheTileEntryDialog)
 {
     QDialog tirage;
@@ -136,12 +155,19 @@ TEST_F(FrmBoiteITest, PageTwoStandsJustUnderTheTileEntryDialog)
 TEST_F(FrmBoiteITest, PageTenTakesTwoClicksToClose)
 {
     Montre(10, nullptr, [](FrmBoiteI& boite) {
+        // Esc and the close box neither close the box nor skip its second page.
+        QTest::keyClick(&boite, Qt::Key_Escape);
+        boite.close();
+        EXPECT_TRUE(boite.isVisible());
+        EXPECT_EQ(NumInfo, 10);
         QTest::mouseClick(boite.CmdQ, Qt::LeftButton);
         EXPECT_TRUE(boite.isVisible()) << "the first click shows the second page";
         EXPECT_EQ(NumInfo, 0);
         EXPECT_EQ(boite.LblInfoBis->text(), QStringLiteral("A noter:"));
         EXPECT_EQ(boite.LblInfo->text(), noter);
         EXPECT_TRUE(boite.LblInfo->alignment() & Qt::AlignHCenter);
+        QTest::keyClick(&boite, Qt::Key_Escape);
+        EXPECT_TRUE(boite.isVisible());
         QTest::mouseClick(boite.CmdQ, Qt::LeftButton);
         EXPECT_FALSE(boite.isVisible()) << "the second click closes";
     });
@@ -162,7 +188,7 @@ TEST_F(FrmBoiteITest, APageOverTheDisabledGameWindowStillTakesTheUsersClick)
     FrmPlateau jeu;
     OptMessages = QStringLiteral("Oui");
     Affiche(jeu);
-    jeu.setEnabled(false);
+    WindowLock::SetEnabled(jeu, false);
     bool fermee = false;
     Montre(5, &jeu, [&](FrmBoiteI& boite) {
         EXPECT_TRUE(boite.isEnabled());

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 
 namespace {
@@ -319,4 +321,31 @@ TEST_F(FrmJetonsTest, TheDialogReopensWhereItWasLeft)
     entre([](FrmJetons& d) { d.move(d.x(), 0); });
     EXPECT_EQ(JetonsTop, 0);
     entre([&](FrmJetons& d) { EXPECT_EQ(d.pos(), QPoint(place.x(), 212)); });
+}
+
+TEST_F(FrmJetonsTest, AnAnswerWaitsForItsDialogWhateverTheEventLoopRunsBefore)
+{
+    ReponseFrmJetons::Repond(QStringLiteral("CHATONS"));
+    // Pending events run before the dialog opens, as a loaded machine's search lets them run.
+    QCoreApplication::processEvents();
+    fenetre_.SubNouveauTirage();
+    EXPECT_EQ(Reglette(), QStringLiteral("chatons"));
+}
+
+TEST_F(FrmJetonsTest, AnAnswerThatCannotBeGivenFailsTheTestAndEndsTheDialog)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ReponseFrmJetons::QuandOuvert(
+                [](FrmJetons& d) { ReponseFrmJetons::Clique(d, QStringLiteral("A")); });
+            fenetre_.SubNouveauTirage();
+        },
+        "was left open");
+    EXPECT_NONFATAL_FAILURE(fenetre_.SubNouveauTirage(), "with no answer waiting");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ReponseFrmJetons::Repond(QStringLiteral("A"));
+            ReponseFrmJetons::Verifie();
+        },
+        "no tile-entry dialog opened");
 }

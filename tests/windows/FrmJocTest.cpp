@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 
 namespace {
@@ -125,4 +127,11 @@ TEST_F(FrmJocTest, TheBackgroundAndTheQuestionMoveTheWindow)
         EXPECT_EQ(d.pos(), depart + QPoint(50, -20));
         ReponseFrmJoc::Tape(d, QStringLiteral("a"));
     });
+}
+
+TEST_F(FrmJocTest, AnAnswerThatGivesNoLetterFailsTheTestAndEndsTheDialog)
+{
+    EXPECT_NONFATAL_FAILURE(Montre([](FrmJoc& d) { ReponseFrmJoc::Tape(d, QStringLiteral("3")); }),
+                            "was left open");
+    EXPECT_TRUE(LettreJoker.isEmpty());
 }

@@ -156,7 +156,7 @@ TEST_F(FrmMailTest, EnterSendsTheMailToTheMailProgramAndTheFormClosesThreeSecond
     const QUrl attendu(
         QStringLiteral("mailto:?to=") + AdresseContact +
             QStringLiteral("&Subject=Ardoisine%20version%201%2E23&Body=Nom%3A%20Dupont%"
-                           "0D%0APr%E9nom%3A%20Zo%E9%0D%0A%0D%0ABonjour%0D%0A%E0%20vous"),
+                           "0D%0APr%C3%A9nom%3A%20Zo%C3%A9%0D%0A%0D%0ABonjour%0D%0A%C3%A0%20vous"),
         QUrl::StrictMode);
     EXPECT_EQ(ouvertures_.urls[0], attendu) << ouvertures_.urls[0].toString().toStdString();
     EXPECT_TRUE(fenetre_.isVisible()) << "until three seconds have passed";

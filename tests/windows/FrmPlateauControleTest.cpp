@@ -137,10 +137,12 @@ TEST_F(FrmPlateauControleTest, TheKeyFilterTheCounterAndTheDefaultButton)
     EXPECT_TRUE(fenetre_.PicDef->isHidden()) << "an empty box: the click only hides the panel";
     EXPECT_EQ(fenetre_.LblA1->text(), QStringLiteral("Vérifier l'existence d'un mot"));
 
-    Tape(QStringLiteral("1 a.é-Ç?b"));
+    Tape(QStringLiteral("1 a.-?b"));
     EXPECT_EQ(fenetre_.TxtCtrl->text(), QStringLiteral("ab")) << "letters a to z only";
     Tape(QStringLiteral("cdefghijklmnopq"));
     EXPECT_EQ(fenetre_.TxtCtrl->text(), QStringLiteral("abcdefghijklmno")) << "15 letters at most";
+    Tape(QStringLiteral("é"));
+    EXPECT_EQ(fenetre_.TxtCtrl->text(), QStringLiteral("abcdefghijklmno"));
     EXPECT_EQ(fenetre_.LblN->text(), QStringLiteral("15"));
     for (int i = 0; i < 14; ++i)
         QTest::keyClick(fenetre_.TxtCtrl, Qt::Key_Backspace);
@@ -158,7 +160,7 @@ TEST_F(FrmPlateauControleTest, TheKeyFilterTheCounterAndTheDefaultButton)
     EXPECT_FALSE(fenetre_.CmdCtrl->isEnabled());
 
     // A paste keeps the letters only, 15 at most.
-    QApplication::clipboard()->setText(QStringLiteral("z1u é t2!"));
+    QApplication::clipboard()->setText(QStringLiteral("z1u  t2!"));
     QTest::keyClick(fenetre_.TxtCtrl, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(fenetre_.TxtCtrl->text(), QStringLiteral("zut"));
     EXPECT_EQ(fenetre_.LblN->text(), QStringLiteral("3"));
@@ -167,6 +169,43 @@ TEST_F(FrmPlateauControleTest, TheKeyFilterTheCounterAndTheDefaultButton)
     QTest::keyClick(fenetre_.TxtCtrl, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(fenetre_.TxtCtrl->text(), QStringLiteral("zutabracadabra"));
     EXPECT_EQ(fenetre_.LblN->text(), QStringLiteral("14"));
+}
+
+TEST_F(FrmPlateauControleTest, AccentedLettersAreCheckedWithoutTheirAccents)
+{
+    const struct
+    {
+        QString saisie;
+        bool colle; // pasted rather than typed
+        QString texte;
+        QString resultat;
+    } cas[] = {
+        {QStringLiteral("été"), false, QStringLiteral("ete"),
+         QStringLiteral("Le mot ETE n'existe pas.")},
+        {QStringLiteral("œuvre"), true, QStringLiteral("oeuvre"),
+         QStringLiteral("Le mot OEUVRE n'existe pas.")},
+        {QStringLiteral("Abricôt"), false, QStringLiteral("Abricot"),
+         QStringLiteral("Le mot ABRICOT existe.")},
+        {QStringLiteral("àâçèêëîïôùûüæ"), true, QStringLiteral("aaceeeiiouuuae"), QString()},
+        {QStringLiteral("ÀÂÇÈÉÊËÎÏÔÙÛÜŒ"), false, QStringLiteral("AACEEEEIIOUUUOE"), QString()},
+        // The folded letters stay within the 15 letters.
+        {QStringLiteral("abracadabrantœs"), true, QStringLiteral("abracadabrantoe"), QString()},
+    };
+    for (const auto& c : cas) {
+        Efface();
+        if (c.colle) {
+            QApplication::clipboard()->setText(c.saisie);
+            QTest::keyClick(fenetre_.TxtCtrl, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Tape(c.saisie);
+        }
+        EXPECT_EQ(fenetre_.TxtCtrl->text(), c.texte) << c.saisie.toStdString();
+        EXPECT_EQ(fenetre_.LblN->text(), QString::number(c.texte.size()));
+        if (c.resultat.isEmpty())
+            continue;
+        QTest::keyClick(fenetre_.TxtCtrl, Qt::Key_Return);
+        EXPECT_EQ(fenetre_.LblA1->text(), c.resultat);
+    }
 }
 
 TEST_F(FrmPlateauControleTest, TheColoursFollowTheFocus)

@@ -12,6 +12,7 @@
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,7 +81,7 @@ protected:
     void DerniereValidation()
     {
         Pioche.clear();
-        fenetre_.setEnabled(false);
+        WindowLock::SetEnabled(fenetre_, false);
         for (PictureBox* jeton : fenetre_.PicGamer)
             jeton->Tag.clear();
         fenetre_.CmdRAZ_Click();
@@ -167,7 +168,7 @@ TEST_F(FrmPlateauFinTest, AnAbandonClearsTheWindowForANewGame)
                                                      "cliquez sur le bouton\r\n''Nouvelle "
                                                      "partie''"));
         EXPECT_EQ(f.Plateau1->Image(), f.Plateau2->Image()) << "the empty board";
-        EXPECT_TRUE(f.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(f));
         EXPECT_EQ(f.focusWidget(), f.Foc);
         EXPECT_EQ(f.TimScore->Interval(), 0) << "an abandoned game is not recorded";
     }
@@ -198,7 +199,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:03:12")) << "the duration stays";
     for (PictureBox* jeton : fenetre_.PicGamer)
         EXPECT_FALSE(jeton->isEnabled());
-    EXPECT_TRUE(fenetre_.isEnabled());
+    EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
     EXPECT_TRUE(fenetre_.TxtHisto->textCursor().atEnd()) << "the last line of the history";
     EXPECT_EQ(fenetre_.focusWidget(), fenetre_.Foc);
     ASSERT_NE(fenetre_.BoiteFini, nullptr);
@@ -230,7 +231,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     EXPECT_EQ(messages_[0].icon, MessageBox::Icon::Information);
     EXPECT_EQ(messages_[0].defaultButton, 1);
     EXPECT_EQ(ScoreFinal, 287);
-    EXPECT_FALSE(fenetre_.isEnabled()) << "while the list is open";
+    EXPECT_FALSE(WindowLock::IsEnabled(fenetre_)) << "while the list is open";
 
     // The list selects the new line, second behind the older 300, and congratulates.
     ASSERT_TRUE(QTest::qWaitFor([] { return ModeBest == 0; }, 5000));
@@ -246,7 +247,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
                     .hasMatch())
         << octets;
     QTest::mouseClick(best.CmdFerme, Qt::LeftButton);
-    EXPECT_TRUE(fenetre_.isEnabled());
+    EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
     EXPECT_EQ(ModeBest, -1);
     QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
     EXPECT_EQ(chargementsFrmPartie_, 1);
@@ -285,7 +286,7 @@ TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
         }
         QTest::qWait(300);
         EXPECT_EQ(messages_.size(), 1u) << "the score is offered once";
-        fenetre_.setEnabled(true);
+        WindowLock::SetEnabled(fenetre_, true);
     }
 }
 
@@ -336,7 +337,7 @@ TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
             EXPECT_EQ(messages_[0].text, c.qualifie ? QuestionInscription(c.score) : regret)
                 << c.quoi;
             EXPECT_EQ(chargementsBest_, inscrit ? 1 : 0) << c.quoi;
-            EXPECT_EQ(fenetre.isEnabled(), !inscrit) << c.quoi;
+            EXPECT_EQ(WindowLock::IsEnabled(fenetre), !inscrit) << c.quoi;
             if (!inscrit) {
                 EXPECT_EQ(Octets(), avant) << c.quoi << ": nothing written";
                 EXPECT_EQ(QFile::exists(CheminProg + QStringLiteral("bestsco.ret")),
@@ -376,7 +377,7 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     messages_.clear();
     ASSERT_TRUE(QFile::remove(CheminProg + QStringLiteral("bestsco.ret")));
     ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("bestsco.ret")));
-    fenetre.setEnabled(true);
+    WindowLock::SetEnabled(fenetre, true);
     fenetre.TimScore_Timer();
     ASSERT_EQ(messages_.size(), 1u) << "no question";
     EXPECT_TRUE(messages_[0].text.startsWith(QStringLiteral("Erreur interne 105 - ")));
@@ -393,7 +394,7 @@ TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
                                 "300    Partie vocar 02      02/01/26   11:00\r\n"));
     Affiche(fenetre_);
     QTest::mouseClick(fenetre_.CmdMeilleur, Qt::LeftButton);
-    EXPECT_FALSE(fenetre_.isEnabled());
+    EXPECT_FALSE(WindowLock::IsEnabled(fenetre_));
     ASSERT_TRUE(best.isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return best.LstSco->count() == 2; }, 2000));
     EXPECT_TRUE(best.LstSco->item(0)->text().startsWith(QStringLiteral("001  300")));
@@ -403,7 +404,7 @@ TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
     EXPECT_FALSE(QFile::exists(CheminProg + QStringLiteral("bestsco.ret")));
     QTest::keyClick(best.Foc, Qt::Key_Return);
     EXPECT_FALSE(best.isVisible());
-    EXPECT_TRUE(fenetre_.isEnabled());
+    EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
     ASSERT_EQ(messages_.size(), 1u) << "only the question";
     Fenetres::SetChargeurFrmBest({});
 }

@@ -2,6 +2,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementPartie.h"
+#include "FrmJetons.h"
 #include "Hasard.h"
 #include "HasardDuMoment.h"
 #include "PictureBox.h"
@@ -10,6 +11,7 @@
 #include "Sonde.h"
 #include "StepTimer.h"
 #include "TirageDeTest.h"
+#include "WindowLock.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -71,7 +73,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
                 if (fenetre_.MonPlateau->SubCherche()) {
                     ++pendantRecherche;
                     PosteFermeture();
-                } else if (fenetre_.isEnabled()) {
+                } else if (WindowLock::IsEnabled(fenetre_)) {
                     ++pendantPause;
                 } else {
                     return;
@@ -110,7 +112,7 @@ TEST_F(FrmPlateauRechercheTest, ThePauseFollowsTheSearchesOfTheFirstTwoRacksOnly
         PoseTirage(fenetre_, QStringLiteral("chats"));
         int pause = 0, resultatsEnPlace = 0, attenteVisible = 0;
         const Sonde sonde([&] {
-            if (DialogueOuvert<FrmBoiteD>() || !fenetre_.isEnabled())
+            if (DialogueOuvert<FrmBoiteD>() || !WindowLock::IsEnabled(fenetre_))
                 return;
             ++pause;
             resultatsEnPlace += fenetre_.LblSolution->text() == u"CHATS";
@@ -191,7 +193,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         EXPECT_TRUE(fenetre.MonPlateau->SubWordFirst());
         EXPECT_TRUE(fenetre.LblLetReste->isVisible());
         EXPECT_TRUE(fenetre.LblLTitre->isVisible());
-        EXPECT_TRUE(fenetre.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre));
         EXPECT_FALSE(fenetre.PicWait->isVisible());
         EXPECT_EQ(NumInfo, c.numInfo) << "the page on laying the suggested word";
         EXPECT_EQ(EtapeInfo, 3);
@@ -217,4 +219,31 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         EXPECT_EQ(fenetre.Cligno, 0);
         EXPECT_TRUE(fenetre.ImgXY->isVisible());
     }
+}
+
+TEST_F(FrmPlateauRechercheTest, ANewGameStartsWithoutTheEndOfPoolRuleOfTheGameBefore)
+{
+    OptMessages = QStringLiteral("Non");
+    // A rack entered near the end of an earlier game of the run: ten unseen tiles.
+    Pioche = QStringLiteral("AEEILNRSTU");
+    ReponseFrmJetons::Repond(QStringLiteral("T"));
+    fenetre_.SubNouveauTirage();
+    ASSERT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("t"));
+
+    // "Nouvelle partie" loads the window again, with the whole pool.
+    fenetre_.CmdGame->setEnabled(true);
+    fenetre_.CmdGame->show();
+    QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
+    Affiche(fenetre_);
+    ASSERT_EQ(Pioche.size(), 102);
+    QString valideApres; // "Valider" enabled after each choice: 1, else 0
+    ReponseFrmJetons::QuandOuvert([&](FrmJetons& d) {
+        for (const QChar lettre : QStringLiteral("CHATONS")) {
+            ReponseFrmJetons::Clique(d, lettre);
+            valideApres += d.CmdValider->isEnabled() ? u'1' : u'0';
+        }
+        ReponseFrmJetons::Valide(d);
+    });
+    Cherche({}, [&] { QTest::mouseClick(fenetre_.CmdNew, Qt::LeftButton); });
+    EXPECT_EQ(valideApres, QStringLiteral("0000001")) << "the whole rack is wanted again";
 }

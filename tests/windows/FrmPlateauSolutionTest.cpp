@@ -10,6 +10,7 @@
 #include "Sonde.h"
 #include "TirageDeTest.h"
 #include "Twips.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -106,7 +107,7 @@ TEST_F(FrmPlateauSolutionTest, ShowsTheBestMoveOfTheRackInTheBoxThenInTheSummary
         EXPECT_EQ(SensMeilleur, attendu.sens);
         EXPECT_FALSE(fenetre_.PicWait->isVisible());
         EXPECT_FALSE(fenetre_.PicDef->isVisible());
-        EXPECT_TRUE(fenetre_.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
         EXPECT_TRUE(fenetre_.ImgXY->isVisible());
         const QLabel* fleche = vertical ? fenetre_.ImgClassicVer : fenetre_.ImgClassicHor;
@@ -133,7 +134,7 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
             ++vus;
             const QCursor* curseur = QApplication::overrideCursor();
             sablier += curseur && curseur->shape() == Qt::WaitCursor;
-            actif += fenetre_.isEnabled();
+            actif += WindowLock::IsEnabled(fenetre_);
         },
         0);
     const VueBoiteD vue = Cherche();
@@ -201,6 +202,22 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
         }
         EXPECT_EQ(vue.hautFermer, grande ? 140 : 84);
     }
+}
+
+TEST_F(FrmPlateauSolutionTest, TheCheckBoxShowsItsWholeCaptionOnItsOneLine)
+{
+    PoseTirage(fenetre_, QStringLiteral("zut"));
+    fenetre_.NumTour = 2;
+    QString legende;
+    int largeur = 0, place = -1;
+    Cherche([&](FrmBoiteD& boite) {
+        legende = boite.ChkShowDef->text();
+        largeur = QFontMetrics(boite.ChkShowDef->font()).horizontalAdvance(legende);
+        place = boite.ChkShowDef->CaptionWidth();
+    });
+    EXPECT_EQ(legende,
+              QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."));
+    EXPECT_LE(largeur, place) << "beside the box, within the 271 pixels of the control";
 }
 
 TEST_F(FrmPlateauSolutionTest, TheCheckBoxTurnsDefinitionsOffForGoodEvenClickedTwice)

@@ -8,6 +8,7 @@
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "TextFile.h"
+#include "WindowLock.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -301,9 +302,9 @@ TEST_F(FrmPlateauTest, TheBestGamesAndAboutButtonsOpenTheirWindows)
     QTest::mouseClick(fenetre_.CmdMeilleur, Qt::LeftButton);
     EXPECT_EQ(chargementsBest_, 1);
     EXPECT_EQ(ModeBest, 0);
-    EXPECT_FALSE(fenetre_.isEnabled()) << "until the list closes";
+    EXPECT_FALSE(WindowLock::IsEnabled(fenetre_)) << "until the list closes";
     EXPECT_FALSE(fenetre_.PicDef->isVisible());
-    fenetre_.setEnabled(true);
+    WindowLock::SetEnabled(fenetre_, true);
     QTest::mouseClick(fenetre_.CmdAbout, Qt::LeftButton);
     EXPECT_EQ(chargementsAbout_, 1);
 }
@@ -360,6 +361,7 @@ TEST_F(FrmPlateauTest, TheControlsStandWhereTheDesignPutsThem)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(fenetre_.PicGamer[i]->geometry(), QRect(576 + 36 * i, 596, 35, 35)) << i;
     EXPECT_EQ(fenetre_.CmdNew->toolTip(), QStringLiteral("Commencer une partie de vocarel"));
+    EXPECT_EQ(fenetre_.CmdRanger->toolTip(), QStringLiteral("Ranger les jetons dans le chevalet"));
     EXPECT_FALSE(fenetre_.Fra2->isVisible());
     EXPECT_FALSE(fenetre_.Fra2->isEnabled());
     EXPECT_FALSE(fenetre_.CmdSolution->isVisible());

@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "ScreenMetrics.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -78,7 +79,7 @@ TEST_F(OuvertureFenetresTest, AWindowOpenedOverTheGameWindowWithoutALoaderCloses
     FrmPlateau plateau;
     Affiche(plateau);
     QTest::mouseClick(plateau.CmdMeilleur, Qt::LeftButton);
-    EXPECT_TRUE(plateau.isEnabled()) << "as if the best-games list had closed at once";
+    EXPECT_TRUE(WindowLock::IsEnabled(plateau)) << "as if the best-games list had closed at once";
     QTest::mouseClick(plateau.CmdAbout, Qt::LeftButton);
     EXPECT_TRUE(plateau.isVisible());
     EXPECT_TRUE(fins_.empty());

@@ -11,6 +11,7 @@
 #include "Sonde.h"
 #include "StepTimer.h"
 #include "TextePioche.h"
+#include "WindowLock.h"
 #include "WordListFormat.h"
 
 #include <QCursor>
@@ -53,7 +54,7 @@ void PartieDeTest::ChargeListeLongue(const std::vector<std::string>& mots)
 
 void PartieDeTest::NouvellePartie()
 {
-    fenetre_.setEnabled(true);
+    WindowLock::SetEnabled(fenetre_, true);
     fenetre_.TimFrmFin->SetInterval(0); // no final-score box from an earlier game
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     fenetre_.DrawGrille();

@@ -8,6 +8,7 @@
 #include "ReponseFrmJetons.h"
 #include "Sonde.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -65,7 +66,7 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
         EXPECT_EQ(fenetre_.MonPlateau->GetMot(place),
                   QString::fromLatin1(suggestion->Express()).toUpper().toStdString());
         EXPECT_EQ(TotalDesJetons(), 102) << "move " << coup;
-        EXPECT_TRUE(fenetre_.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
         EXPECT_EQ(fenetre_.TimCligno->Interval(), fenetre_.NbCoupsTrouves != 0 ? 400 : 0);
     }
 }

@@ -2,32 +2,40 @@
 
 #include "FrmJetons.h"
 #include "PictureButton.h"
+#include "RepondeurDialogues.h"
 #include "StepTimer.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace ReponseFrmJetons {
+namespace {
+RepondeurDialogues<FrmJetons>& Repondeur()
+{
+    // Answered once its start step has run (a person is slower than 250 ms); only its own
+    // buttons end it.
+    static RepondeurDialogues<FrmJetons> repondeur(
+        "tile-entry dialog",
+        [](FrmJetons& d, std::function<void()> suite) {
+            QObject::connect(
+                d.TimDeb, &StepTimer::Timer, &d, std::move(suite),
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        },
+        [](const FrmJetons&) { return false; });
+    return repondeur;
+}
+} // namespace
+
 void QuandOuvert(std::function<void(FrmJetons&)> action)
 {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        FrmJetons* dialogue = nullptr;
-        const bool ouvert = QTest::qWaitFor(
-            [&] {
-                dialogue = qobject_cast<FrmJetons*>(QApplication::activeModalWidget());
-                return dialogue && dialogue->isVisible() && dialogue->TimDeb->Interval() == 0;
-            },
-            5000);
-        if (!ouvert) {
-            ADD_FAILURE() << "no tile-entry dialog opened";
-            return;
-        }
-        action(*dialogue);
-    });
+    Repondeur().Attend(std::move(action));
+}
+
+void Verifie()
+{
+    Repondeur().Verifie();
 }
 
 void Clique(FrmJetons& dialogue, const QString& lettres)

@@ -1,36 +1,37 @@
 #include "ReponseFrmJoc.h"
 
 #include "FrmJoc.h"
+#include "RepondeurDialogues.h"
+#include "StepTimer.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace ReponseFrmJoc {
+namespace {
+RepondeurDialogues<FrmJoc>& Repondeur()
+{
+    // Answered as soon as it is shown; a letter starts its timer, which closes it.
+    static RepondeurDialogues<FrmJoc> repondeur(
+        "joker-letter dialog",
+        [](FrmJoc& d, std::function<void()> suite) {
+            QMetaObject::invokeMethod(&d, std::move(suite), Qt::QueuedConnection);
+        },
+        [](const FrmJoc& d) { return d.TimQuit->Interval() > 0; });
+    return repondeur;
+}
+} // namespace
+
 void QuandOuvert(std::function<void(FrmJoc&)> action)
 {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        FrmJoc* dialogue = nullptr;
-        const bool ouvert = QTest::qWaitFor(
-            [&] {
-                dialogue = qobject_cast<FrmJoc*>(QApplication::activeModalWidget());
-                return dialogue && dialogue->isVisible();
-            },
-            5000);
-        if (!ouvert) {
-            ADD_FAILURE() << "no joker-letter dialog opened";
-            return;
-        }
-        action(*dialogue);
-        if (!QTest::qWaitFor([dialogue] { return !dialogue->isVisible(); }, 5000)) {
-            ADD_FAILURE() << "the joker-letter dialog is still open";
-            dialogue->done(QDialog::Rejected);
-        }
-    });
+    Repondeur().Attend(std::move(action));
+}
+
+void Verifie()
+{
+    Repondeur().Verifie();
 }
 
 void Tape(FrmJoc& dialogue, const QString& texte)

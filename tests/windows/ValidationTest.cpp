@@ -1,12 +1,15 @@
 #include "PartieDeTest.h"
 
 #include "ClsPlateau.h"
-#include "FrmFini.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
+#include "FrmFini.h"
+#include "FrmJetons.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "ReponseFrmJetons.h"
 #include "StepTimer.h"
+#include "WindowLock.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,7 +61,7 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
             EXPECT_EQ(jeton->Tag, QStringLiteral("e")) << "the next rack";
             EXPECT_TRUE(jeton->isEnabled());
         }
-        EXPECT_TRUE(fenetre_.isEnabled());
+        EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
         EXPECT_EQ(TotalDesJetons(), 102);
         // The board shows the tiles of the move.
         const QImage carre = fenetre_.Plateau1->Image().copy(36 * c + 2, 36 * r + 2, 35, 35);
@@ -85,6 +88,46 @@ TEST_F(ValidationTest, AMoveReusingBoardLettersTakesOnlyItsOwnTilesOffTheRack)
     EXPECT_EQ(fenetre_.MonPlateau->GetMot("9G"), "BAC");
     EXPECT_EQ(Pioche.count(u'S'), 6) << "the s went back into the pool";
     EXPECT_EQ(TotalDesJetons(), 102);
+}
+
+TEST_F(ValidationTest, QuittingFromTheNextRacksEntryEndsTheProgramWithoutEndingTheGame)
+{
+    OptSon = -1;
+    PoseReglette("chat");
+    for (int i = 0; i < 4; ++i)
+        Glisse(i, Case(7 + i, 7));
+    ASSERT_TRUE(fenetre_.CmdValider->isEnabled());
+    reponse_ = 6; // Yes to "Voulez-vous abandonner la partie en cours ?"
+    sons_.numeros.clear();
+    ReponseFrmJetons::QuandOuvert([](FrmJetons& d) { QTest::mouseClick(d.CmdQ, Qt::LeftButton); });
+    QTest::mouseClick(fenetre_.CmdValider, Qt::LeftButton);
+    EXPECT_EQ(fins_, std::vector<int>{0});
+    EXPECT_TRUE(sons_.numeros.empty()) << "no end-of-game sound";
+    EXPECT_EQ(fenetre_.BoiteFini, nullptr) << "no final-score box";
+    EXPECT_EQ(fenetre_.TimFrmFin->Interval(), 0);
+    EXPECT_TRUE(fenetre_.CmdSolution->isEnabled()) << "the game was not put in its finished state";
+}
+
+TEST_F(ValidationTest, TheWindowKeepsItsLookWhileTheNextRackIsEntered)
+{
+    PoseReglette("chat");
+    for (int i = 0; i < 4; ++i)
+        Glisse(i, Case(7 + i, 7));
+    ReponseFrmJetons::QuandOuvert([this](FrmJetons& d) {
+        EXPECT_FALSE(WindowLock::IsEnabled(fenetre_)) << "no input reaches the window";
+        // A disabled control is painted in grey: these keep their colours.
+        for (const QWidget* controle :
+             {static_cast<QWidget*>(fenetre_.LblLetReste), static_cast<QWidget*>(fenetre_.Pic4),
+              static_cast<QWidget*>(fenetre_.LblPtsJoueur),
+              static_cast<QWidget*>(fenetre_.LblTirage), static_cast<QWidget*>(fenetre_.LblDuree),
+              static_cast<QWidget*>(fenetre_.TxtHisto),
+              static_cast<QWidget*>(fenetre_.ImgLogoGauche)})
+            EXPECT_TRUE(controle->isEnabled()) << controle->metaObject()->className();
+        ReponseFrmJetons::Clique(d, QStringLiteral("EEEEEEE"));
+        ReponseFrmJetons::Valide(d);
+    });
+    CliqueValider();
+    EXPECT_EQ(fenetre_.NumTour, 1);
 }
 
 TEST_F(ValidationTest, HistoryLines)
