@@ -61,7 +61,8 @@ public:
     // Scores the row word Mot laid from the letter-first place P ("word" or "word (j)" /
     // "word (jk)" with the letters jokers play, lower case). Jokers go where they score most;
     // among equal scores the last variant tried wins. Tourne 1 means the board is transposed:
-    // the record then carries the place on the real board. The word must fit on the row.
+    // the record then carries the place on the real board and direction 1 (vertical). The word
+    // must fit on the row.
     ClsWord SubScoreH(std::string_view Mot, std::string_view P, int Tourne);
     // The same square on the other board, with the other direction: H3 <-> 8C.
     std::string SubTurnPlace(std::string_view P) const;
@@ -69,11 +70,11 @@ public:
     int SubScoreLetters(char c) const;
 
     // Finds every placement of the rack (lower-case letters, "?" per joker) on the board as it
-    // is, scores it and stores it, with its direction in `SensCoup`; returns the number of
-    // moves stored. An empty first-move board gets the rack's words across the centre, each
-    // placement drawn horizontal or vertical at random. The board is the same afterwards.
-    // Precondition: `NbSensCoup` is 0, so that entry i - 1 of `SensCoup` is the direction of
-    // move i. A rack of more than seven characters or holding anything but a-z and "?" throws
+    // is, scores it and stores it with its direction; returns the number of moves stored. An
+    // empty first-move board gets the rack's words across the centre, each placement drawn
+    // horizontal or vertical at random. The board is the same afterwards. The direction list
+    // starts afresh: entry i - 1 of `SensCoup` is the direction of move i, `NbSensCoup` their
+    // count. A rack of more than seven characters or holding anything but a-z and "?" throws
     // std::invalid_argument, and a call while a search runs on this board (from an event let
     // through) throws std::logic_error; both leave the board, its flags and its last moves as
     // they were. Whatever ends the search, an exception included, the board comes back

@@ -308,6 +308,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
         if (place.empty()) {
             place = PlaceHorizontale(g.r, s);
             coup.Place(PlaceDuCoup(place, Tourne));
+            coup.sens = static_cast<uint8_t>(Tourne);
         }
         int ecrit = 0;
         if (etat_->scores[g.r].ScoreAvecSuite(mot, jokers, s, coup.express, ecrit, coup.points)) {

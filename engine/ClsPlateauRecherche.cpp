@@ -46,6 +46,7 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     } garde{*this, transposee_};
 
     NbCoups = 1;
+    NbSensCoup = 0;
     // Entry 0 is never filled; the list keeps its room from one search to the next, and starts
     // with room for the moves of a usual search.
     ListeCoups.resize(1);
@@ -173,9 +174,7 @@ std::optional<ClsWord> ClsPlateau::SubSortie(int Niveau)
     for (int32_t i = 2; i < NbCoups; ++i)
         if (ListeCoups[i].points > ListeCoups[garde].points)
             garde = i;
-    // The direction list follows the moves when the search started with it at 0.
-    if (garde - 1 < static_cast<int32_t>(SensCoup.size()))
-        SensMeilleur = static_cast<uint8_t>(SensCoup[garde - 1]);
+    SensMeilleur = ListeCoups[garde].sens;
     if (Niveau != 5)
         return std::nullopt;
     return ListeCoups[garde].EnClsWord();

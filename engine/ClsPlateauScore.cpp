@@ -111,6 +111,7 @@ void ClsPlateau::VarianteJoker(const std::string& essai, std::string_view P, int
         w.Express(mot);
         w.CountP(score);
         w.Place(PlaceDuCoup(P, Tourne));
+        w.Sens(Tourne == 0 ? 0 : 1);
     }
 }
 

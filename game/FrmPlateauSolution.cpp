@@ -108,7 +108,6 @@ void FrmPlateau::CmdNew_Click()
     if (ProgramEnd::Requested())
         return;
     SubActiveReglette();
-    NbSensCoup = 0;
     CmdSolution_Click();
     if (ProgramEnd::Requested())
         return;
@@ -165,7 +164,7 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     boite.LblMsg->hide();
     const ClsWord w = *MonPlateau->SubSortie(5);
     const QString sens =
-        SensMeilleur != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
+        w.Sens() != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
     const LecturePlace place = LecturePlace::Lit(w.Place());
     QString colonne = QString::number(place.numero);
     QString ligne = QString(QChar('A' + place.ligne));
@@ -186,7 +185,7 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     }
     boite.Lbl[1]->setText(mot);
     resume += sens;
-    ImgXY->setPixmap((SensMeilleur != 0 ? ImgClassicVer : ImgClassicHor)->pixmap());
+    ImgXY->setPixmap((w.Sens() != 0 ? ImgClassicVer : ImgClassicHor)->pixmap());
     resume += RetourLigne + QStringLiteral("Nombre de points: ") + QString::number(w.CountP());
     boite.Lbl[5]->setText(QString::number(w.CountP()));
     return resume;

@@ -2,7 +2,6 @@
 
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
-#include "EngineGlobals.h"
 #include "FrmBoiteI.h"
 #include "Ligne.h"
 #include "MsgBox.h"
@@ -31,7 +30,6 @@ void FrmPlateau::CmdValider_Click()
     setEnabled(false);
     PicDef->hide();
     LblIndic->setText(QString());
-    NbSensCoup = 0;
     ImgXY->hide();
     LinVy->hide();
     LinVx->hide();

@@ -199,7 +199,6 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         // The search of the first rack, on the empty board, seeded by the test's time of day.
         ClsPlateau reference;
         SemeHasard(3);
-        NbSensCoup = 0;
         const int32_t nb = reference.TrouveSolution(c.tirage.toStdString());
         EXPECT_EQ(fenetre.NbCoupsTrouves, nb);
         EXPECT_EQ(vue.ouvertures, 1);

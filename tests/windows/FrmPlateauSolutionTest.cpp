@@ -36,7 +36,6 @@ Attendu RechercheDeReference(const std::string& tirage, uint32_t graine,
     if (prepare)
         prepare(plateau);
     SemeHasard(graine);
-    NbSensCoup = 0;
     Attendu attendu;
     attendu.nbCoups = plateau.TrouveSolution(tirage);
     if (const auto w = plateau.SubSortie(5)) {
@@ -45,7 +44,6 @@ Attendu RechercheDeReference(const std::string& tirage, uint32_t graine,
         attendu.points = w->CountP();
         attendu.sens = SensMeilleur;
     }
-    NbSensCoup = 0;
     return attendu;
 }
 
@@ -279,7 +277,6 @@ TEST_F(FrmPlateauSolutionTest, ThePlaceShowsTheRowLetterFirstWhateverTheDirectio
         fenetre_.MonPlateau->SubCase(c.bx, c.by, "z");
         fenetre_.MonPlateau->SubWordFirst(false);
         fenetre_.NumTour = 2;
-        NbSensCoup = 0;
         PoseTirage(fenetre_, QStringLiteral("bc"));
         const VueBoiteD vue = Cherche();
         ASSERT_EQ(fenetre_.NbCoupsTrouves, 1);
