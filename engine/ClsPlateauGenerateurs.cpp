@@ -5,6 +5,7 @@
 #include "Casse.h"
 #include "EngineGlobals.h"
 #include "EngineHost.h"
+#include "LecturePlace.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,7 +14,7 @@
 namespace {
 std::string PlaceHorizontale(int ligne, int colonne)
 {
-    return static_cast<char>('A' + ligne) + std::to_string(colonne + 1);
+    return LecturePlace::Ecrit(true, ligne, colonne);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "EngineGlobals.h"
 #include "EngineHost.h"
 #include "Hasard.h"
+#include "LecturePlace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -139,7 +140,7 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
         // The L placements on row H that cover the centre square.
         for (int k = 9 - L; k <= 8; ++k) {
             const int Tourne = static_cast<int>(2 * TireHasard());
-            StockeCoup(SubScoreH(s, "H" + std::to_string(k), Tourne), Tourne);
+            StockeCoup(SubScoreH(s, LecturePlace::Ecrit(true, 7, k - 1), Tourne), Tourne);
         }
     }
     return NbCoups - 1;

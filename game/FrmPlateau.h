@@ -82,7 +82,9 @@ public:
     void CmdNew_Click();
     void CmdSolution_Click();
     void SubActiveReglette();
-    void SubPositionSolution(QString& colonne, QString& ligne);
+    // Places the marker on the first square of the suggested word: column number 1..15, row
+    // index 0..14.
+    void SubPositionSolution(int colonne, int ligne);
     void TimCligno_Timer();
 
     // Dragging tiles (FrmPlateauDeplace.cpp).

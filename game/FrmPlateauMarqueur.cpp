@@ -12,12 +12,10 @@
 // The marker of the suggested square: a framed arrow on the first square of the word, two guide
 // lines from the board's top and left edges, and its blink.
 
-void FrmPlateau::SubPositionSolution(QString& colonne, QString& ligne)
+void FrmPlateau::SubPositionSolution(int c, int r)
 {
     if (OptEncadrement == 0)
         return;
-    const int c = colonne.toInt();
-    const int r = ligne.isEmpty() ? 0 : ligne.at(0).unicode() - 'A';
     // The centre of the column and of the row; the guide lines keep their outer ends.
     const int centreX = 36 * (c - 1) + 19;
     const int centreY = 36 * r + 19;

@@ -166,11 +166,11 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     const QString sens =
         w.Sens() != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
     const LecturePlace place = LecturePlace::Lit(w.Place());
-    QString colonne = QString::number(place.numero);
-    QString ligne = QString(QChar('A' + place.ligne));
+    const QString colonne = QString::number(place.numero);
+    const QString ligne = QString(QChar('A' + place.ligne));
     QString position = QStringLiteral("Position: ") + ligne + u'-' + colonne;
     boite.Lbl[3]->setText(ligne + u'-' + colonne + u' ' + sens);
-    SubPositionSolution(colonne, ligne);
+    SubPositionSolution(place.numero, place.ligne);
     const QString mot = QString::fromLatin1(w.Express()).toUpper();
     LblSolution->setText(mot);
     QString resume = QStringLiteral("Solution: ") + mot + RetourLigne + position;

@@ -3,6 +3,7 @@
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmBoiteI.h"
+#include "LecturePlace.h"
 #include "Ligne.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
@@ -97,10 +98,10 @@ void FrmPlateau::CmdValider_Click()
 
 void FrmPlateau::RetireJetonsJoues(const ClsWord& w)
 {
-    const std::string& place = w.Place();
-    const bool horizontal = !place.empty() && static_cast<unsigned char>(place[0]) >= 65;
-    const int c = MonPlateau->SubColumn(place);
-    const int r = MonPlateau->SubTrouverLigne(place);
+    const LecturePlace place = LecturePlace::Lit(w.Place());
+    const bool horizontal = place.horizontal;
+    const int c = place.Colonne();
+    const int r = place.ligne;
     const int longueur = static_cast<int>(w.Express().size());
     for (int k = 0; k < longueur; ++k) {
         const QPoint carre = horizontal ? QPoint(c + k, r) : QPoint(c, r + k);

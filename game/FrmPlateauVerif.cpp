@@ -5,6 +5,7 @@
 #include "ClsExpressions.h"
 #include "ClsPlateau.h"
 #include "JetonPose.h"
+#include "LecturePlace.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 
@@ -146,8 +147,7 @@ ClsWord FrmPlateau::GetProposition()
     int debut = 0;
     if (!VerifieMots(PlateauTest, X0, Y0, n, mot, debut))
         return refus;
-    const std::string place = static_cast<char>('A' + Y0) + std::to_string(debut + 1);
-    ClsWord w = MonPlateau->SubScoreH(mot, place, Sens);
+    ClsWord w = MonPlateau->SubScoreH(mot, LecturePlace::Ecrit(true, Y0, debut), Sens);
     CmdValider->setEnabled(true);
     return w;
 }
@@ -183,8 +183,7 @@ bool FrmPlateau::VerifieMots(const ClsPlateau& PlateauTest, int x0, int y, int n
         int r = y - 1;
         while (r >= 0 && Occupee(*MonPlateau, x, r))
             --r;
-        const std::string croise =
-            MonPlateau->GetMot(std::to_string(x + 1) + static_cast<char>('B' + r));
+        const std::string croise = MonPlateau->GetMot(LecturePlace::Ecrit(false, r + 1, x));
         MonPlateau->SubCase(x, y, "");
         if (croise.size() >= 2 && !MesExpressions->SubWordIsTrue(croise, 0))
             return false;
