@@ -17,6 +17,7 @@
 #include "SubJouerSon.h"
 #include "TextePioche.h"
 #include "UserInputBlock.h"
+#include "WordListFormat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,24 +43,6 @@ std::string Tirage(const std::array<PictureBox*, 7>& jetons)
         tirage += c.unicode() < 97 ? '?' : static_cast<char>(c.unicode());
     }
     return tirage;
-}
-
-// The definition of a two- or three-letter word, from its definition line; none without one.
-std::optional<QString> Definition(const std::string& mot)
-{
-    const QString cle = QString::fromLatin1(mot).toUpper();
-    for (const std::string& ligne : M23) {
-        const size_t k = ligne.find('\xA7');
-        if (k == std::string::npos || Cp1252::ToUnicode(ligne.substr(0, k)).toUpper() != cle)
-            continue;
-        std::string suite = ligne.substr(k + 1);
-        const size_t dollar = suite.find('$');
-        if (dollar != std::string::npos)
-            suite.erase(0, dollar + 1);
-        // The resource's last line is followed by a NUL byte: the text ends there.
-        return Cp1252::ToUnicode(suite.substr(0, suite.find('\0')));
-    }
-    return std::nullopt;
 }
 
 void Gras(QWidget* controle, bool gras)
@@ -175,8 +158,8 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     LblSolution->setText(mot);
     QString resume = QStringLiteral("Solution: ") + mot + RetourLigne + position;
     if (OptDefMots23 == 1 && w.Express().size() < 4) {
-        if (const std::optional<QString> definition = Definition(w.Express())) {
-            boite.LblDef->setText(QStringLiteral("Définition: ") + *definition);
+        if (const std::optional<std::string> definition = DefinitionDe(M23, w.Express())) {
+            boite.LblDef->setText(QStringLiteral("Définition: ") + Cp1252::ToUnicode(*definition));
             boite.SetHeightTwips(3060);
             boite.CmdQ->move(boite.CmdQ->x(), 140);
             boite.LblDef->show();
