@@ -2,6 +2,7 @@
 
 #include "CaseReglette.h"
 #include "ClsWord.h"
+#include "JetonPose.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ClsExpressions;
 class ClsPlateau;
@@ -94,8 +96,9 @@ public:
     void CmdRanger_Click();
 
     // Checking the laid tiles (FrmPlateauVerif.cpp); validating a move, the history
-    // (FrmPlateauValide.cpp). GetProposition enables CmdValider only for a legal move and
-    // leaves MonPlateau as it found it; a refused placement gives an empty record.
+    // (FrmPlateauValide.cpp). GetProposition reads the squares of the laid tiles, has
+    // MonPlateau check them and enables CmdValider only for a legal move; a refused placement
+    // gives an empty record.
     ClsWord GetProposition();
     void CmdValider_Click();
     void SubHistorique(ClsWord& w);
@@ -291,12 +294,12 @@ private:
     void DemandeLettreJoker();
     // Checks the laid tiles and shows their points beside the rack.
     void AffichePoints();
-    // Takes off the rack the tiles lying on the squares of the move w.
-    void RetireJetonsJoues(const ClsWord& w);
-    // The move's main word and its cross words, on boards already turned so that the move is
-    // horizontal on row y; fills the main word and its first column. False when refused.
-    bool VerifieMots(const ClsPlateau& PlateauTest, int x0, int y, int nbPoses, std::string& mot,
-                     int& debut);
+    // Takes off the rack the tiles of the last accepted move.
+    void RetireJetonsJoues();
+    // The tiles lying over the board, with their squares and letters; `pions` receives their
+    // picture indexes, in the same order.
+    std::vector<JetonPose> JetonsPoses(std::vector<int>& pions) const;
+    std::vector<int> PionsJoues; // the rack tiles of the move the last check accepted
 
     // Rack entry and the pool.
     // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.

@@ -3,7 +3,6 @@
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmBoiteI.h"
-#include "LecturePlace.h"
 #include "Ligne.h"
 #include "MsgBox.h"
 #include "PictureBox.h"
@@ -41,9 +40,8 @@ void FrmPlateau::CmdValider_Click()
         return;
     }
 
-    const bool septJetons = std::all_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
-        return !p->Tag.isEmpty() && p->x() <= Limit1->Points().x1();
-    });
+    // Every tile lies either on the board or on the rack: seven laid tiles are the full rack.
+    const bool septJetons = PionsJoues.size() == 7;
     if (w.CountP() > 56 && septJetons && OptMessages == u"Oui") {
         TexteMsg = QStringLiteral(" ") + RetourLigne + QStringLiteral("  Bravo ! Avec  le  mot ") +
                    EnMajuscules(w.Express()) + QStringLiteral(" ,") + RetourLigne +
@@ -52,7 +50,7 @@ void FrmPlateau::CmdValider_Click()
         MsgBox(TexteMsg);
     }
 
-    RetireJetonsJoues(w);
+    RetireJetonsJoues();
     CmdValider->setEnabled(false);
     CmdRanger->setEnabled(false);
     for (PictureBox* jeton : PicGamer)
@@ -96,25 +94,16 @@ void FrmPlateau::CmdValider_Click()
     }
 }
 
-void FrmPlateau::RetireJetonsJoues(const ClsWord& w)
+void FrmPlateau::RetireJetonsJoues()
 {
-    const LecturePlace place = LecturePlace::Lit(w.Place());
-    const bool horizontal = place.horizontal;
-    const int c = place.Colonne();
-    const int r = place.ligne;
-    const int longueur = static_cast<int>(w.Express().size());
-    for (int k = 0; k < longueur; ++k) {
-        const QPoint carre = horizontal ? QPoint(c + k, r) : QPoint(c, r + k);
-        for (PictureBox* jeton : PicGamer) {
-            if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1) || CaseDuJeton(jeton) != carre)
-                continue;
-            const char16_t lettre = jeton->Tag.front().unicode();
-            if (lettre >= u'a' && lettre <= u'z')
-                jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
-            jeton->Tag.clear();
-            break;
-        }
+    for (const int i : PionsJoues) {
+        PictureBox* jeton = PicGamer[i];
+        const char16_t lettre = jeton->Tag.front().unicode();
+        if (lettre >= u'a' && lettre <= u'z')
+            jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
+        jeton->Tag.clear();
     }
+    PionsJoues.clear();
 }
 
 void FrmPlateau::SubHistorique(ClsWord& w)
