@@ -11,13 +11,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 const QColor fondInfo(255, 255, 192);
 const QString titreComment = QStringLiteral("Comment ça marche ?      ");
-
-FrmBoiteI::Repondeur repondeur;
 
 // The game window the box explains: the caller or one of its parents, else the one on screen.
 const FrmPlateau* FenetreDeJeu(const QWidget* appelant)
@@ -45,19 +42,7 @@ void FrmBoiteI::Montre(QWidget* parent)
 {
     FrmBoiteI boite(parent);
     boite.Form_Load();
-    if (repondeur) {
-        QTimer::singleShot(0, &boite, [&boite] {
-            repondeur(boite);
-            if (boite.isVisible())
-                boite.reject();
-        });
-    }
     boite.exec();
-}
-
-void FrmBoiteI::SetRepondeur(Repondeur nouveau)
-{
-    repondeur = std::move(nouveau);
 }
 
 void FrmBoiteI::Form_Load()

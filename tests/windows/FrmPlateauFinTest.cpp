@@ -182,7 +182,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     // The list as the program opens it. The whole game driven through the windows needs the
     // rack entry and the validation; this starts from what the last validation leaves.
     FrmBest best(&fenetre_);
-    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    Services([&](ServicesProgramme& s) { s.frmBest = [&best] { best.Load(); }; });
     EcritFichier(QStringLiteral("bestsco.ret"),
                  LigneScore::Construit(QStringLiteral("300"), QStringLiteral("Ancienne"),
                                        QDateTime::currentDateTime()) +
@@ -250,7 +250,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     EXPECT_EQ(ModeBest, -1);
     QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
     EXPECT_EQ(chargementsFrmPartie_, 1);
-    Fenetres::SetChargeurFrmBest({});
+    Services([&](ServicesProgramme& s) { s.frmBest = {}; });
 }
 
 TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
@@ -362,7 +362,9 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     fenetre.Load();
     fenetre.LblPtsJoueur->setText(QStringLiteral("87"));
     reponse_ = 6;
-    TextFile::SetFaultForTests(TextFile::Fault{TextFile::Fault::Kind::AccessDenied});
+    Services([&](ServicesProgramme& s) {
+        s.fauteFichiers = TextFile::Fault{TextFile::Fault::Kind::AccessDenied};
+    });
     fenetre.TimScore_Timer();
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_EQ(
@@ -387,7 +389,7 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
 TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
 {
     FrmBest best(&fenetre_);
-    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    Services([&](ServicesProgramme& s) { s.frmBest = [&best] { best.Load(); }; });
     EcritFichier(QStringLiteral("bestsco.ret"),
                  QStringLiteral("120    Partie vocar 01      01/01/26   10:00\r\n"
                                 "300    Partie vocar 02      02/01/26   11:00\r\n"));
@@ -405,5 +407,5 @@ TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
     EXPECT_FALSE(best.isVisible());
     EXPECT_TRUE(fenetre_.isEnabled());
     ASSERT_EQ(messages_.size(), 1u) << "only the question";
-    Fenetres::SetChargeurFrmBest({});
+    Services([&](ServicesProgramme& s) { s.frmBest = {}; });
 }

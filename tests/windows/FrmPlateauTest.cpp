@@ -219,7 +219,7 @@ TEST_F(FrmPlateauTest, SettingsThatCannotBeWrittenAtTheEndAreReported)
         FrmPlateau fenetre;
         Affiche(fenetre);
         reponse_ = 6;
-        TextFile::SetFaultForTests(c.panne);
+        Services([&](ServicesProgramme& s) { s.fauteFichiers = c.panne; });
         QTest::mouseClick(fenetre.CmdQuitte, Qt::LeftButton);
         ASSERT_EQ(messages_.size(), 2u) << "the question, then the failure";
         EXPECT_EQ(messages_[1].text,
