@@ -3,6 +3,7 @@
 #include "CaseReglette.h"
 #include "ClsWord.h"
 #include "JetonPose.h"
+#include "TourDeJeu.h"
 
 #include <QString>
 #include <QWidget>
@@ -102,6 +103,8 @@ public:
     ClsWord GetProposition();
     void CmdValider_Click();
     void SubHistorique(ClsWord& w);
+    // Shows the course of the game, Tour: the score, the draw number and the history.
+    void AfficheTour();
 
     // End of a game, abandon, recording the score (FrmPlateauFin.cpp).
     void SunFindePartie();
@@ -147,9 +150,8 @@ public:
     int LargeurCase = 0;                            // rack slot pitch (36)
     int TailleJeton = 0;                            // tile size in pixels (35)
     std::unique_ptr<ClsExpressions> MesExpressions; // word checker bound to Dico
-    int NumTour = 0;                                // moves validated in the current game
     std::unique_ptr<ClsPlateau> MonPlateau;         // board of the current game, if any
-    int NumTirage = 0;                              // draw number
+    TourDeJeu Tour; // score, moves validated (NumTour), draw number (NumTirage), history
     int PartieArretee = 0;                          // the user stopped the game (-1)
     int VersOptions = 0;                            // the unload goes to the new-game window
     uint8_t ChronoDemande = 0;                      // game clock wanted

@@ -35,7 +35,7 @@ void FrmPlateau::SubPositionSolution(int c, int r)
     if (r != 0)
         LinVx->show();
     // The first word crosses the centre square: from column 8 it runs down, along row H across.
-    if (NumTour == 0) {
+    if (Tour.NumTour == 0) {
         if (c == 8 && r != 7)
             SensMeilleur = 1;
         else if (r == 7 && c != 8)

@@ -68,11 +68,9 @@ void FrmPlateau::CmdNew_Click()
     CmdArret->setText(QStringLiteral("Arrêter la partie"));
     CmdArret->setToolTip(QStringLiteral("Arrêter la partie en cours"));
     CmdArret->show();
-    NumTirage = 1;
-    LblTirage->setText(QStringLiteral("01"));
+    Tour.Commence();
+    AfficheTour();
     PiocheVide = false;
-    NumTour = 0;
-    TxtHisto->clear();
     PartieArretee = 0;
     if (OptDuree != 0)
         ChronoDemande = 1;
@@ -82,7 +80,6 @@ void FrmPlateau::CmdNew_Click()
         Reglette[k].Lettre.clear();
         Reglette[k].Pion = -1;
     }
-    LblPtsJoueur->setText(QStringLiteral("0"));
     MonPlateau = std::make_unique<ClsPlateau>();
     DrawGrille();
     LblLetReste->show();
@@ -126,7 +123,7 @@ void FrmPlateau::CmdSolution_Click()
             LblIndic->setText(RetourLigne + pasDeSolution);
         }
         MousePointer::ScreenDefault();
-        if (NumTour < 2)
+        if (Tour.NumTour < 2)
             UserInputBlock::Pause(1000);
     }
     PicWait->hide();

@@ -57,7 +57,7 @@ void FrmPlateau::CmdValider_Click()
         jeton->setEnabled(false);
     if (MonPlateau->SubWordFirst())
         MonPlateau->SubWordFirst(false);
-    LblPtsJoueur->setText(QString::number(LblPtsJoueur->text().toInt() + w.CountP()));
+    Tour.Score += w.CountP();
     SubHistorique(w);
     MonPlateau->SubCaserWord(w);
     DrawGrille();
@@ -108,17 +108,16 @@ void FrmPlateau::RetireJetonsJoues()
 
 void FrmPlateau::SubHistorique(ClsWord& w)
 {
-    ++NumTour;
-    const QString t = QString::number(NumTirage);
-    LblTirage->setText(t.size() == 1 ? QStringLiteral("0") + t : t);
-    QString ligne = t.size() < 2 ? QStringLiteral("0") + t : t;
-    const QString mot = EnMajuscules(w.Express());
-    LblSolution->setText(QStringLiteral("''") + mot + QStringLiteral("''"));
-    ligne += QStringLiteral(" ") + mot.leftJustified(15, u' ');
-    ligne += QString::number(w.CountP()).rightJustified(3, u' ');
-    if (TxtHisto->toPlainText().isEmpty())
-        TxtHisto->setPlainText(ligne);
-    else
-        TxtHisto->appendPlainText(ligne);
-    ++NumTirage;
+    Tour.NoteCoup(w);
+    LblSolution->setText(QStringLiteral("''") + EnMajuscules(w.Express()) + QStringLiteral("''"));
+    AfficheTour();
+}
+
+void FrmPlateau::AfficheTour()
+{
+    LblPtsJoueur->setText(QString::number(Tour.Score));
+    // A stopped game shows draw number 0 on one digit.
+    LblTirage->setText(Tour.TirageAffiche == 0 ? QStringLiteral("0")
+                                               : TourDeJeu::DeuxChiffres(Tour.TirageAffiche));
+    TxtHisto->setPlainText(Tour.Historique.join(u'\n'));
 }

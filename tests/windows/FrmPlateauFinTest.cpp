@@ -55,12 +55,13 @@ protected:
         fenetre_.LblLTitre->show();
         fenetre_.LblLetReste->show();
         fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-        fenetre_.NumTour = numTour;
-        fenetre_.NumTirage = numTour + 1;
-        fenetre_.LblTirage->setText(QStringLiteral("%1").arg(numTour, 2, 10, QLatin1Char('0')));
-        fenetre_.LblPtsJoueur->setText(QStringLiteral("287"));
-        fenetre_.TxtHisto->setPlainText(
-            QStringLiteral("01 MAISON          24\r\n02 ZOO             36"));
+        fenetre_.Tour.NumTour = numTour;
+        fenetre_.Tour.NumTirage = numTour + 1;
+        fenetre_.Tour.TirageAffiche = numTour;
+        fenetre_.Tour.Score = 287;
+        fenetre_.Tour.Historique = QStringList{QStringLiteral("01 MAISON          24"),
+                                               QStringLiteral("02 ZOO             36")};
+        fenetre_.AfficheTour();
         fenetre_.ChronoDemande = 1;
         fenetre_.LblDuree->setText(QStringLiteral("0:03:12"));
         fenetre_.Plateau1->PaintPicture(fenetre_.ImgLet[0]->Image(), QPoint(2, 2));
@@ -146,10 +147,12 @@ TEST_F(FrmPlateauFinTest, AnAbandonClearsTheWindowForANewGame)
         EXPECT_EQ(f.PartieArretee, -1);
         EXPECT_EQ(f.ChronoDemande, 0);
         EXPECT_EQ(f.LblDuree->text(), QStringLiteral("0:00:00"));
+        EXPECT_EQ(f.Tour.Score, 0);
+        EXPECT_TRUE(f.Tour.Historique.isEmpty());
         EXPECT_EQ(f.LblPtsJoueur->text(), QStringLiteral("0"));
         EXPECT_TRUE(f.TxtHisto->toPlainText().isEmpty());
         EXPECT_EQ(f.LblTirage->text(), QStringLiteral("0"));
-        EXPECT_EQ(f.NumTirage, 0);
+        EXPECT_EQ(f.Tour.NumTirage, 0);
         EXPECT_FALSE(f.PicDef->isVisible());
         for (PictureBox* jeton : f.PicGamer) {
             EXPECT_FALSE(jeton->isVisible());
@@ -325,7 +328,7 @@ TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
             const std::string avant = Octets();
             FrmPlateau fenetre;
             fenetre.Load();
-            fenetre.LblPtsJoueur->setText(c.score);
+            fenetre.Tour.Score = c.score.toInt();
             NomPartie = QStringLiteral("Partie vocar 01");
             reponse_ = reponse;
             fenetre.TimScore->SetInterval(200);
@@ -360,7 +363,7 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     EcritFichier(QStringLiteral("bestsco.ret"), QString::fromLatin1(ancienne));
     FrmPlateau fenetre;
     fenetre.Load();
-    fenetre.LblPtsJoueur->setText(QStringLiteral("87"));
+    fenetre.Tour.Score = 87;
     reponse_ = 6;
     Services([&](ServicesProgramme& s) {
         s.fauteFichiers = TextFile::Fault{TextFile::Fault::Kind::AccessDenied};

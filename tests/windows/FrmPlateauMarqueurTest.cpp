@@ -49,7 +49,7 @@ protected:
 
 TEST_F(FrmPlateauMarqueurTest, TheMarkerStandsOnTheSquareAndTheGuideLinesStopAtItsCell)
 {
-    fenetre_.NumTour = 3;
+    fenetre_.Tour.NumTour = 3;
     const struct
     {
         QString colonne, ligne;
@@ -97,7 +97,7 @@ TEST_F(FrmPlateauMarqueurTest, OnTheFirstMoveTheStartSquareTellsTheDirection)
         {1, QStringLiteral("4"), QStringLiteral("H"), 1, 1},
     };
     for (const auto& c : cas) {
-        fenetre_.NumTour = c.numTour;
+        fenetre_.Tour.NumTour = c.numTour;
         SensMeilleur = c.avant;
         fenetre_.SubPositionSolution(c.colonne.toInt(), IndexLigne(c.ligne));
         EXPECT_EQ(SensMeilleur, c.apres) << c.numTour << (c.colonne + c.ligne).toStdString();
@@ -107,7 +107,7 @@ TEST_F(FrmPlateauMarqueurTest, OnTheFirstMoveTheStartSquareTellsTheDirection)
 TEST_F(FrmPlateauMarqueurTest, WithoutFramingNothingIsPlaced)
 {
     OptEncadrement = 0;
-    fenetre_.NumTour = 0;
+    fenetre_.Tour.NumTour = 0;
     SensMeilleur = 0;
     fenetre_.SubPositionSolution(8, IndexLigne(QStringLiteral("B")));
     EXPECT_FALSE(fenetre_.ImgXY->isVisible());
