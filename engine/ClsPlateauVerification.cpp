@@ -14,13 +14,6 @@ VerificationPlacement Refuse(RefusPlacement refus)
     v.Refus = refus;
     return v;
 }
-
-std::string EnMajuscules(std::string mot)
-{
-    for (char& c : mot)
-        c = Majuscule(c);
-    return mot;
-}
 } // namespace
 
 bool ClsPlateau::VoisinOccupe(int x, int y) const
@@ -115,7 +108,7 @@ VerificationPlacement ClsPlateau::VerifieLigne(const Cases& nouvelles, int x0, i
     }
     if (nbPoses > 0)
         return Refuse(RefusPlacement::Trou);
-    if (!MesExpressions.SubWordIsTrue(EnMajuscules(mot), 0))
+    if (!MesExpressions.SubWordIsTrue(mot, 0))
         return Refuse(RefusPlacement::MotInconnu);
     // The column word through each new tile: the board's letters above and below it.
     for (int k = 0; k < static_cast<int>(mot.size()); ++k) {
@@ -129,7 +122,7 @@ VerificationPlacement ClsPlateau::VerifieLigne(const Cases& nouvelles, int x0, i
             continue;
         std::string croise;
         for (int r = haut; r <= bas; ++r)
-            croise += Majuscule(r == y ? nouvelles[x][y] : Grille[x][r]);
+            croise += r == y ? nouvelles[x][y] : Grille[x][r];
         if (!MesExpressions.SubWordIsTrue(croise, 0))
             return Refuse(RefusPlacement::MotCroiseInconnu);
     }

@@ -56,7 +56,6 @@ LecturePlace LecturePlace::LitNormalisee(std::string_view place)
     if (place.size() > 3)
         return {};
     std::string majuscules(place);
-    for (char& c : majuscules)
-        c = Majuscule(c);
+    EnMajuscules(majuscules);
     return Lit(majuscules);
 }

@@ -52,8 +52,7 @@ std::optional<std::string> DefinitionDe(const std::vector<std::string>& lignes,
     if (mot.empty())
         return std::nullopt;
     std::string cle(mot);
-    for (char& c : cle)
-        c = Majuscule(c);
+    EnMajuscules(cle);
     for (const std::string& ligne : lignes) {
         const size_t paragraphe = ligne.find('\xA7');
         if (paragraphe == std::string::npos)
