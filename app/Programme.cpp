@@ -1,22 +1,21 @@
 #include "Programme.h"
 
-#include "Fenetres.h"
 #include "ProgramEnd.h"
+#include "ServicesProgramme.h"
 
 Programme::Programme()
 {
-    Fenetres::SetChargeurFrmPartie([this] { Partie.Load(); });
-    Fenetres::SetChargeurFrmPlateau([this] { Plateau.Load(); });
-    Fenetres::SetChargeurFrmAbout([this] { About.Load(); });
-    Fenetres::SetChargeurFrmBest([this] { Best.Load(); });
+    ServicesProgramme services;
+    services.frmPartie = [this] { Partie.Load(); };
+    services.frmPlateau = [this] { Plateau.Load(); };
+    services.frmAbout = [this] { About.Load(); };
+    services.frmBest = [this] { Best.Load(); };
+    ServicesProgramme::Installe(services);
 }
 
 Programme::~Programme()
 {
-    Fenetres::SetChargeurFrmPartie({});
-    Fenetres::SetChargeurFrmPlateau({});
-    Fenetres::SetChargeurFrmAbout({});
-    Fenetres::SetChargeurFrmBest({});
+    ServicesProgramme::Installe({});
 }
 
 bool Programme::Demarre()

@@ -83,7 +83,6 @@ int main(int argc, char* argv[])
         int32_t n = 0;
         double us = 0;
         for (int r = 0; r < o.repetitions; ++r) {
-            NbSensCoup = 0;
             const auto debut = Horloge::now();
             n = plateau.TrouveSolution(p.rack);
             const auto fin = Horloge::now();

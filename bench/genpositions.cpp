@@ -146,7 +146,6 @@ int main(int argc, char* argv[])
                 (jokers > 0 ? avecJokers : sansJoker) += 1;
                 deuxJokers += jokers == 2;
             }
-            NbSensCoup = 0;
             if (plateau.TrouveSolution(rack) == 0)
                 break;
             JoueCoup(plateau, *plateau.SubSortie(5), rack);

@@ -29,3 +29,9 @@ inline void EnMinuscules(std::string& s)
     for (char& c : s)
         c = Minuscule(c);
 }
+
+inline void EnMajuscules(std::string& s)
+{
+    for (char& c : s)
+        c = Majuscule(c);
+}

@@ -67,7 +67,7 @@ std::string ClsPlateau::SubFindLet(bool Raz)
     int y = 0;
     if (!CaseOccupeeSuivante(x, y))
         return {};
-    return static_cast<char>('A' + y) + std::to_string(x + 1);
+    return LecturePlace::Ecrit(true, y, x);
 }
 
 bool ClsPlateau::CaseOccupeeSuivante(int& x, int& y)

@@ -4,7 +4,9 @@
 #include "ClsExpressions.h"
 #include "ClsWord.h"
 #include "CoupTrouve.h"
+#include "JetonPose.h"
 #include "ScoreRangee.h"
+#include "VerificationPlacement.h"
 
 #include <array>
 #include <cstdint>
@@ -61,19 +63,26 @@ public:
     // Scores the row word Mot laid from the letter-first place P ("word" or "word (j)" /
     // "word (jk)" with the letters jokers play, lower case). Jokers go where they score most;
     // among equal scores the last variant tried wins. Tourne 1 means the board is transposed:
-    // the record then carries the place on the real board. The word must fit on the row.
+    // the record then carries the place on the real board and direction 1 (vertical). The word
+    // must fit on the row.
     ClsWord SubScoreH(std::string_view Mot, std::string_view P, int Tourne);
     // The same square on the other board, with the other direction: H3 <-> 8C.
     std::string SubTurnPlace(std::string_view P) const;
     // Points of one square's content: a lower-case letter's value, 0 for a joker or "?".
     int SubScoreLetters(char c) const;
 
+    // Checks the tiles laid in a turn against the board as it lies: one row or column without
+    // a gap, touching a letter of the board (covering the centre square with two tiles or more
+    // on the first move), every word formed in the word lists. Gives the move as SubScoreH
+    // scores it, or why there is none. The board is only read.
+    VerificationPlacement VerifiePlacement(const std::vector<JetonPose>& poses) const;
+
     // Finds every placement of the rack (lower-case letters, "?" per joker) on the board as it
-    // is, scores it and stores it, with its direction in `SensCoup`; returns the number of
-    // moves stored. An empty first-move board gets the rack's words across the centre, each
-    // placement drawn horizontal or vertical at random. The board is the same afterwards.
-    // Precondition: `NbSensCoup` is 0, so that entry i - 1 of `SensCoup` is the direction of
-    // move i. A rack of more than seven characters or holding anything but a-z and "?" throws
+    // is, scores it and stores it with its direction; returns the number of moves stored. An
+    // empty first-move board gets the rack's words across the centre, each placement drawn
+    // horizontal or vertical at random. The board is the same afterwards. The direction list
+    // starts afresh: entry i - 1 of `SensCoup` is the direction of move i, `NbSensCoup` their
+    // count. A rack of more than seven characters or holding anything but a-z and "?" throws
     // std::invalid_argument, and a call while a search runs on this board (from an event let
     // through) throws std::logic_error; both leave the board, its flags and its last moves as
     // they were. Whatever ends the search, an exception included, the board comes back
@@ -120,6 +129,13 @@ private:
     };
 
     static void VerifieCase(int x, int y);
+    // The check of the laid tiles (ClsPlateauVerification.cpp): a letter of the board beside
+    // square (x, y); the direction of the tiles; the rest of the check on a working board where
+    // the move lies along row y from column x0, the laid letters in `nouvelles`.
+    bool VoisinOccupe(int x, int y) const;
+    RefusPlacement SensDesJetons(const std::vector<JetonPose>& poses, int& Sens) const;
+    VerificationPlacement VerifieLigne(const Cases& nouvelles, int x0, int y, int nbPoses,
+                                       int Sens);
     // SubFindLet(false) as a square: false when no occupied square is left.
     bool CaseOccupeeSuivante(int& x, int& y);
     // SubPlat without letting events through, for putting the board back when a search fails.

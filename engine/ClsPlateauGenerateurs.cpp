@@ -5,6 +5,7 @@
 #include "Casse.h"
 #include "EngineGlobals.h"
 #include "EngineHost.h"
+#include "LecturePlace.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,7 +14,7 @@
 namespace {
 std::string PlaceHorizontale(int ligne, int colonne)
 {
-    return static_cast<char>('A' + ligne) + std::to_string(colonne + 1);
+    return LecturePlace::Ecrit(true, ligne, colonne);
 }
 } // namespace
 
@@ -308,6 +309,7 @@ void ClsPlateau::EssaieCandidats(const Rangee& g, int s, std::string_view motif,
         if (place.empty()) {
             place = PlaceHorizontale(g.r, s);
             coup.Place(PlaceDuCoup(place, Tourne));
+            coup.sens = static_cast<uint8_t>(Tourne);
         }
         int ecrit = 0;
         if (etat_->scores[g.r].ScoreAvecSuite(mot, jokers, s, coup.express, ecrit, coup.points)) {

@@ -5,6 +5,7 @@
 #include "EngineGlobals.h"
 #include "EngineHost.h"
 #include "Hasard.h"
+#include "LecturePlace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,6 +47,7 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     } garde{*this, transposee_};
 
     NbCoups = 1;
+    NbSensCoup = 0;
     // Entry 0 is never filled; the list keeps its room from one search to the next, and starts
     // with room for the moves of a usual search.
     ListeCoups.resize(1);
@@ -138,7 +140,7 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
         // The L placements on row H that cover the centre square.
         for (int k = 9 - L; k <= 8; ++k) {
             const int Tourne = static_cast<int>(2 * TireHasard());
-            StockeCoup(SubScoreH(s, 'H' + std::to_string(k), Tourne), Tourne);
+            StockeCoup(SubScoreH(s, LecturePlace::Ecrit(true, 7, k - 1), Tourne), Tourne);
         }
     }
     return NbCoups - 1;
@@ -173,9 +175,7 @@ std::optional<ClsWord> ClsPlateau::SubSortie(int Niveau)
     for (int32_t i = 2; i < NbCoups; ++i)
         if (ListeCoups[i].points > ListeCoups[garde].points)
             garde = i;
-    // The direction list follows the moves when the search started with it at 0.
-    if (garde - 1 < static_cast<int32_t>(SensCoup.size()))
-        SensMeilleur = static_cast<uint8_t>(SensCoup[garde - 1]);
+    SensMeilleur = ListeCoups[garde].sens;
     if (Niveau != 5)
         return std::nullopt;
     return ListeCoups[garde].EnClsWord();

@@ -4,6 +4,7 @@
 #include "Casse.h"
 #include "EngineGlobals.h"
 #include "EngineHost.h"
+#include "LecturePlace.h"
 
 #include <stdexcept>
 
@@ -88,12 +89,9 @@ void ClsPlateau::SubCalculScore(std::string& Mot, std::string_view P, int& Score
 
 std::string ClsPlateau::SubTurnPlace(std::string_view P) const
 {
-    const int r = SubTrouverLigne(P);
-    const int c = SubColumn(P);
-    const char lettre = static_cast<char>('A' + c);
-    if (P.empty() || P.front() < 'A' || P.front() > 'O')
-        return lettre + std::to_string(r + 1);
-    return std::to_string(r + 1) + lettre;
+    // Row r, column c on one board is row c, column r on the other.
+    const LecturePlace lu = LecturePlace::Lit(P);
+    return LecturePlace::Ecrit(!lu.horizontal, lu.Colonne(), lu.ligne);
 }
 
 std::string ClsPlateau::PlaceDuCoup(std::string_view P, int Tourne) const
@@ -111,6 +109,7 @@ void ClsPlateau::VarianteJoker(const std::string& essai, std::string_view P, int
         w.Express(mot);
         w.CountP(score);
         w.Place(PlaceDuCoup(P, Tourne));
+        w.Sens(Tourne == 0 ? 0 : 1);
     }
 }
 

@@ -10,6 +10,7 @@ ClsWord CoupTrouve::EnClsWord() const
     w.Express(std::string(Express()));
     w.Place(std::string(Place()));
     w.CountP(points);
+    w.Sens(sens);
     return w;
 }
 
@@ -22,6 +23,7 @@ void CoupTrouve::Remplit(const ClsWord& w)
     longueur = static_cast<uint8_t>(e.size());
     Place(w.Place());
     points = w.CountP();
+    sens = static_cast<uint8_t>(w.Sens());
 }
 
 void CoupTrouve::Place(std::string_view p)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-// A move as the search keeps it: the three fields of its ClsWord in one fixed record, with no
+// A move as the search keeps it: the four fields of its ClsWord in one fixed record, with no
 // string of its own to build or copy. A word lies within one row (15 letters at most) and a
 // place is a letter and a number of one or two digits.
 struct CoupTrouve
@@ -17,6 +17,7 @@ struct CoupTrouve
     uint8_t longueur;
     char place[PlaceMax];
     uint8_t longueurPlace;
+    uint8_t sens; // 0 horizontal, 1 vertical
     int32_t points;
 
     std::string_view Express() const { return {express, longueur}; }

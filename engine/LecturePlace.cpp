@@ -40,6 +40,13 @@ LecturePlace LecturePlace::Lit(std::string_view place)
     return lu;
 }
 
+std::string LecturePlace::Ecrit(bool horizontal, int ligne, int colonne)
+{
+    const char lettre = static_cast<char>('A' + ligne);
+    const std::string numero = std::to_string(colonne + 1);
+    return horizontal ? lettre + numero : numero + lettre;
+}
+
 LecturePlace LecturePlace::LitNormalisee(std::string_view place)
 {
     const size_t debut = place.find_first_not_of(' ');
@@ -49,7 +56,6 @@ LecturePlace LecturePlace::LitNormalisee(std::string_view place)
     if (place.size() > 3)
         return {};
     std::string majuscules(place);
-    for (char& c : majuscules)
-        c = Majuscule(c);
+    EnMajuscules(majuscules);
     return Lit(majuscules);
 }

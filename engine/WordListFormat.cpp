@@ -1,5 +1,7 @@
 #include "WordListFormat.h"
 
+#include "Casse.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,6 +44,30 @@ std::vector<std::string> DecoupeDefinitions(std::string_view texte)
     if (lignes.size() > 1 && lignes.back().empty())
         lignes.pop_back();
     return lignes;
+}
+
+std::optional<std::string> DefinitionDe(const std::vector<std::string>& lignes,
+                                        std::string_view mot)
+{
+    if (mot.empty())
+        return std::nullopt;
+    std::string cle(mot);
+    EnMajuscules(cle);
+    for (const std::string& ligne : lignes) {
+        const size_t paragraphe = ligne.find('\xA7');
+        if (paragraphe == std::string::npos)
+            continue;
+        std::string_view debut = std::string_view(ligne).substr(0, paragraphe);
+        if (debut.size() != cle.size() ||
+            !std::equal(debut.begin(), debut.end(), cle.begin(),
+                        [](char a, char b) { return Majuscule(a) == b; }))
+            continue;
+        std::string_view suite = std::string_view(ligne).substr(paragraphe + 1);
+        if (const size_t dollar = suite.find('$'); dollar != std::string_view::npos)
+            suite.remove_prefix(dollar + 1);
+        return std::string(suite.substr(0, suite.find('\0')));
+    }
+    return std::nullopt;
 }
 
 bool VerifieListeMots(const std::vector<std::string_view>& lignes, int longMin, int longMax,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ std::vector<std::string> DecoupeLignesCopie(std::string_view texte);
 // Splits the definition lines (KEY "§" DISPLAY "$" DEFINITION, separated by CR LF). A line
 // break after the last line is allowed and adds no element.
 std::vector<std::string> DecoupeDefinitions(std::string_view texte);
+
+// The definition of `mot` (2 or 3 letters, any case) among definition lines: the first line
+// whose key, the text before its first "§", is the word in upper case gives the text after the
+// first "$" that follows that "§" (all of that text when it has no "$"), up to a NUL byte if
+// there is one (the definitions' last line ends with one). A line without "§" has no key; nothing
+// when no line has the word's key.
+std::optional<std::string> DefinitionDe(const std::vector<std::string>& lignes,
+                                        std::string_view mot);
 
 // Checks the lines of a word list: every line but the last holds one word of longMin..longMax
 // letters A-Z (strictly ascending when `triee`); the last element is empty or NUL bytes only.

@@ -12,13 +12,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 const QColor fondInfo(255, 255, 192);
 const QString titreComment = QStringLiteral("Comment ça marche ?      ");
-
-FrmBoiteI::Repondeur repondeur;
 
 // The game window the box explains: the caller or one of its parents, else the one on screen.
 const FrmPlateau* FenetreDeJeu(const QWidget* appelant)
@@ -46,19 +43,7 @@ void FrmBoiteI::Montre(QWidget* parent)
 {
     FrmBoiteI boite(parent);
     boite.Form_Load();
-    if (repondeur) {
-        QTimer::singleShot(0, &boite, [&boite] {
-            repondeur(boite);
-            if (boite.isVisible())
-                boite.done(QDialog::Rejected);
-        });
-    }
     boite.exec();
-}
-
-void FrmBoiteI::SetRepondeur(Repondeur nouveau)
-{
-    repondeur = std::move(nouveau);
 }
 
 void FrmBoiteI::Form_Load()

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class CheckBox;
 class QFrame;
 class QLabel;
@@ -20,11 +18,6 @@ public:
     // Shows the page NumInfo modally over `parent` and returns when the box is closed. Page 2
     // stands below `parent` (the tile-entry dialog); pages 4 and 5 read the game window.
     static void Montre(QWidget* parent);
-
-    // A test answers the box in place of the user: the responder runs once the box is up, and a
-    // box it leaves open is closed when it returns. An empty responder brings the user back.
-    using Repondeur = std::function<void(FrmBoiteI&)>;
-    static void SetRepondeur(Repondeur repondeur);
 
     explicit FrmBoiteI(QWidget* parent = nullptr);
 

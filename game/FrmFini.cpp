@@ -72,7 +72,7 @@ void FrmFini::ConstruitControles()
 void FrmFini::Form_Load()
 {
     ScreenMetrics::Centre(this);
-    LblScoreFinal->setText(plateau_->LblPtsJoueur->text() + QStringLiteral(" points"));
+    LblScoreFinal->setText(QString::number(plateau_->Tour.Score) + QStringLiteral(" points"));
     Foc->setFocus();
 }
 

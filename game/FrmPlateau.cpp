@@ -77,7 +77,7 @@ void FrmPlateau::Form_Load()
     ModeBest = -1;
     if (OptDuree == 0)
         SetForeColor(LblDuree, QColor(128, 128, 128));
-    NumTirage = 0;
+    Tour.NumTirage = 0;
     setWindowTitle(TitreProg);
     LblVer->setText(QStringLiteral("Version ") + VersionProg);
     LargeurCase = static_cast<int>(std::lrint((PicReglette->width() - 3) / 7.0));
@@ -123,7 +123,7 @@ void FrmPlateau::Form_Unload(bool& Cancel)
         Fenetres::ChargeFrmPartie();
         return;
     }
-    const bool simpleQuestion = PiocheVide || NumTour < 2;
+    const bool simpleQuestion = PiocheVide || Tour.NumTour < 2;
     TexteMsg = simpleQuestion ? QStringLiteral("        Quitter le programme ?")
                               : QStringLiteral("Voulez-vous abandonner la partie en cours ?   ");
     MsgBox(TexteMsg, MessageBox::Buttons::YesNo, MessageBox::Icon::None, simpleQuestion ? 1 : 2);

@@ -2,6 +2,8 @@
 
 #include "CaseReglette.h"
 #include "ClsWord.h"
+#include "JetonPose.h"
+#include "TourDeJeu.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ClsExpressions;
 class ClsPlateau;
@@ -82,7 +85,9 @@ public:
     void CmdNew_Click();
     void CmdSolution_Click();
     void SubActiveReglette();
-    void SubPositionSolution(QString& colonne, QString& ligne);
+    // Places the marker on the first square of the suggested word: column number 1..15, row
+    // index 0..14.
+    void SubPositionSolution(int colonne, int ligne);
     void TimCligno_Timer();
 
     // Dragging tiles (FrmPlateauDeplace.cpp).
@@ -92,11 +97,14 @@ public:
     void CmdRanger_Click();
 
     // Checking the laid tiles (FrmPlateauVerif.cpp); validating a move, the history
-    // (FrmPlateauValide.cpp). GetProposition enables CmdValider only for a legal move and
-    // leaves MonPlateau as it found it; a refused placement gives an empty record.
+    // (FrmPlateauValide.cpp). GetProposition reads the squares of the laid tiles, has
+    // MonPlateau check them and enables CmdValider only for a legal move; a refused placement
+    // gives an empty record.
     ClsWord GetProposition();
     void CmdValider_Click();
     void SubHistorique(ClsWord& w);
+    // Shows the course of the game, Tour: the score, the draw number and the history.
+    void AfficheTour();
 
     // End of a game, abandon, recording the score (FrmPlateauFin.cpp).
     void SunFindePartie();
@@ -142,9 +150,8 @@ public:
     int LargeurCase = 0;                            // rack slot pitch (36)
     int TailleJeton = 0;                            // tile size in pixels (35)
     std::unique_ptr<ClsExpressions> MesExpressions; // word checker bound to Dico
-    int NumTour = 0;                                // moves validated in the current game
     std::unique_ptr<ClsPlateau> MonPlateau;         // board of the current game, if any
-    int NumTirage = 0;                              // draw number
+    TourDeJeu Tour; // score, moves validated (NumTour), draw number (NumTirage), history
     int PartieArretee = 0;                          // the user stopped the game (-1)
     int VersOptions = 0;                            // the unload goes to the new-game window
     uint8_t ChronoDemande = 0;                      // game clock wanted
@@ -289,12 +296,12 @@ private:
     void DemandeLettreJoker();
     // Checks the laid tiles and shows their points beside the rack.
     void AffichePoints();
-    // Takes off the rack the tiles lying on the squares of the move w.
-    void RetireJetonsJoues(const ClsWord& w);
-    // The move's main word and its cross words, on boards already turned so that the move is
-    // horizontal on row y; fills the main word and its first column. False when refused.
-    bool VerifieMots(const ClsPlateau& PlateauTest, int x0, int y, int nbPoses, std::string& mot,
-                     int& debut);
+    // Takes off the rack the tiles of the last accepted move.
+    void RetireJetonsJoues();
+    // The tiles lying over the board, with their squares and letters; `pions` receives their
+    // picture indexes, in the same order.
+    std::vector<JetonPose> JetonsPoses(std::vector<int>& pions) const;
+    std::vector<int> PionsJoues; // the rack tiles of the move the last check accepted
 
     // Rack entry and the pool.
     // Puts the k-th chosen tile of the tile-entry dialog on the first free slot of the rack.

@@ -9,12 +9,14 @@
 #include "EngineGlobals.h"
 #include "PictureButton.h"
 #include "PlieAccents.h"
+#include "WordListFormat.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -76,28 +78,6 @@ QString LettresSeules(const QString& texte)
     return lettres;
 }
 
-// The definition of `mot` (upper case) among the definition lines; false when it has none.
-bool Definition(const QString& mot, QString& definition)
-{
-    const std::string cle = Cp1252::FromUnicode(mot);
-    for (const std::string& ligne : M23) {
-        const size_t paragraphe = ligne.find('\xA7');
-        if (paragraphe == std::string::npos)
-            continue;
-        std::string debut = ligne.substr(0, paragraphe);
-        for (char& c : debut)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        if (debut != cle)
-            continue;
-        const size_t dollar = ligne.find('$', paragraphe + 1);
-        definition = dollar == std::string::npos
-                         ? QString()
-                         : Cp1252::ToUnicode(std::string_view(ligne).substr(dollar + 1));
-        return true;
-    }
-    return false;
-}
 } // namespace
 
 void FrmPlateau::RelieVerification()
@@ -188,10 +168,13 @@ void FrmPlateau::CmdCtrl_Click()
     }
     LblA1->setText(QStringLiteral("Le mot ") + mot + QStringLiteral(" existe."));
     SetForeColor(LblA1, QColor(0, 0, 192));
-    QString definition;
     // A word without a definition line shows no panel.
-    if (OptDefMots23 != 1 || mot.size() >= 4 || !Definition(mot, definition))
+    if (OptDefMots23 != 1 || mot.size() >= 4)
         return;
+    const std::optional<std::string> trouvee = DefinitionDe(M23, Cp1252::FromUnicode(mot));
+    if (!trouvee)
+        return;
+    const QString definition = Cp1252::ToUnicode(*trouvee);
     PicDef->show();
     if (definition.size() <= 43) {
         LblDef->show();

@@ -133,7 +133,7 @@ void FrmPlateau::ArretPartie()
     Foc->setFocus();
     PartieArretee = -1;
     // With fewer than two validated moves the pool stays on show.
-    if (!PiocheVide && NumTour >= 2)
+    if (!PiocheVide && Tour.NumTour >= 2)
         LblLetReste->setText(QString());
     ChronoDemande = 0;
     LblDuree->setText(QStringLiteral("0:00:00"));
@@ -145,8 +145,8 @@ void FrmPlateau::CmdArretBis_Click()
     TimChrono->SetInterval(0);
     CmdArret->hide();
     CmdSolution->setEnabled(false);
-    TxtHisto->clear();
-    LblPtsJoueur->setText(QStringLiteral("0"));
+    Tour.Arrete();
+    AfficheTour();
     QApplication::processEvents();
     if (MonPlateau && MonPlateau->SubCherche())
         MonPlateau->SubLaisseBTon(true);
@@ -158,8 +158,6 @@ void FrmPlateau::CmdArretBis_Click()
     CmdGame->setEnabled(true);
     CmdValider->setEnabled(false);
     CmdRanger->setEnabled(false);
-    LblTirage->setText(QStringLiteral("0"));
-    NumTirage = 0;
     if (PictureBox* fond = FondDuStyle())
         Plateau1->PaintPicture(fond->Image(), QRect(0, 0, Plateau1->width(), Plateau1->height()));
     MousePointer::ScreenDefault();
@@ -180,8 +178,8 @@ void FrmPlateau::TimScore_Timer()
 {
     TimScore->SetInterval(0);
     const QString cheminFichier = LigneScore::Chemin();
-    const QString score = LblPtsJoueur->text();
-    ScoreFinal = static_cast<int>(std::nearbyint(std::fabs(score.toDouble())));
+    const QString score = QString::number(Tour.Score);
+    ScoreFinal = std::abs(Tour.Score);
     bool ecrit = false;
     QStringList entrees;
     // A file that is there but cannot be read is reported, and nothing is recorded.

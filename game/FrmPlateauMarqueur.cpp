@@ -12,12 +12,10 @@
 // The marker of the suggested square: a framed arrow on the first square of the word, two guide
 // lines from the board's top and left edges, and its blink.
 
-void FrmPlateau::SubPositionSolution(QString& colonne, QString& ligne)
+void FrmPlateau::SubPositionSolution(int c, int r)
 {
     if (OptEncadrement == 0)
         return;
-    const int c = colonne.toInt();
-    const int r = ligne.isEmpty() ? 0 : ligne.at(0).unicode() - 'A';
     // The centre of the column and of the row; the guide lines keep their outer ends.
     const int centreX = 36 * (c - 1) + 19;
     const int centreY = 36 * r + 19;
@@ -37,7 +35,7 @@ void FrmPlateau::SubPositionSolution(QString& colonne, QString& ligne)
     if (r != 0)
         LinVx->show();
     // The first word crosses the centre square: from column 8 it runs down, along row H across.
-    if (NumTour == 0) {
+    if (Tour.NumTour == 0) {
         if (c == 8 && r != 7)
             SensMeilleur = 1;
         else if (r == 7 && c != 8)

@@ -19,6 +19,7 @@
 #include "TextePioche.h"
 #include "UserInputBlock.h"
 #include "WindowLock.h"
+#include "WordListFormat.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,24 +47,6 @@ std::string Tirage(const std::array<PictureBox*, 7>& jetons)
     return tirage;
 }
 
-// The definition of a two- or three-letter word, from its definition line; none without one.
-std::optional<QString> Definition(const std::string& mot)
-{
-    const QString cle = QString::fromLatin1(mot).toUpper();
-    for (const std::string& ligne : M23) {
-        const size_t k = ligne.find('\xA7');
-        if (k == std::string::npos || Cp1252::ToUnicode(ligne.substr(0, k)).toUpper() != cle)
-            continue;
-        std::string suite = ligne.substr(k + 1);
-        const size_t dollar = suite.find('$');
-        if (dollar != std::string::npos)
-            suite.erase(0, dollar + 1);
-        // The resource's last line is followed by a NUL byte: the text ends there.
-        return Cp1252::ToUnicode(suite.substr(0, suite.find('\0')));
-    }
-    return std::nullopt;
-}
-
 void Gras(QWidget* controle, bool gras)
 {
     QFont police = controle->font();
@@ -87,11 +70,9 @@ void FrmPlateau::CmdNew_Click()
     CmdArret->setText(QStringLiteral("Arrêter la partie"));
     CmdArret->setToolTip(QStringLiteral("Arrêter la partie en cours"));
     CmdArret->show();
-    NumTirage = 1;
-    LblTirage->setText(QStringLiteral("01"));
+    Tour.Commence();
+    AfficheTour();
     PiocheVide = false;
-    NumTour = 0;
-    TxtHisto->clear();
     PartieArretee = 0;
     // The end-of-pool rule of the tile-entry dialog belongs to the game that reached it.
     if (jetons_)
@@ -104,7 +85,6 @@ void FrmPlateau::CmdNew_Click()
         Reglette[k].Lettre.clear();
         Reglette[k].Pion = -1;
     }
-    LblPtsJoueur->setText(QStringLiteral("0"));
     MonPlateau = std::make_unique<ClsPlateau>();
     DrawGrille();
     LblLetReste->show();
@@ -113,7 +93,6 @@ void FrmPlateau::CmdNew_Click()
     if (ProgramEnd::Requested())
         return;
     SubActiveReglette();
-    NbSensCoup = 0;
     CmdSolution_Click();
     if (ProgramEnd::Requested())
         return;
@@ -149,7 +128,7 @@ void FrmPlateau::CmdSolution_Click()
             LblIndic->setText(RetourLigne + pasDeSolution);
         }
         MousePointer::ScreenDefault();
-        if (NumTour < 2)
+        if (Tour.NumTour < 2)
             UserInputBlock::Pause(1000);
     }
     PicWait->hide();
@@ -170,19 +149,19 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     boite.LblMsg->hide();
     const ClsWord w = *MonPlateau->SubSortie(5);
     const QString sens =
-        SensMeilleur != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
+        w.Sens() != 0 ? QStringLiteral(" Vertical") : QStringLiteral(" Horizontal");
     const LecturePlace place = LecturePlace::Lit(w.Place());
-    QString colonne = QString::number(place.numero);
-    QString ligne = QString(QChar('A' + place.ligne));
+    const QString colonne = QString::number(place.numero);
+    const QString ligne = QString(QChar('A' + place.ligne));
     QString position = QStringLiteral("Position: ") + ligne + u'-' + colonne;
     boite.Lbl[3]->setText(ligne + u'-' + colonne + u' ' + sens);
-    SubPositionSolution(colonne, ligne);
+    SubPositionSolution(place.numero, place.ligne);
     const QString mot = QString::fromLatin1(w.Express()).toUpper();
     LblSolution->setText(mot);
     QString resume = QStringLiteral("Solution: ") + mot + RetourLigne + position;
     if (OptDefMots23 == 1 && w.Express().size() < 4) {
-        if (const std::optional<QString> definition = Definition(w.Express())) {
-            boite.LblDef->setText(QStringLiteral("Définition: ") + *definition);
+        if (const std::optional<std::string> definition = DefinitionDe(M23, w.Express())) {
+            boite.LblDef->setText(QStringLiteral("Définition: ") + Cp1252::ToUnicode(*definition));
             boite.SetHeightTwips(3060);
             boite.CmdQ->move(boite.CmdQ->x(), 140);
             boite.LblDef->show();
@@ -191,7 +170,7 @@ QString FrmPlateau::AfficheSolution(FrmBoiteD& boite)
     }
     boite.Lbl[1]->setText(mot);
     resume += sens;
-    ImgXY->setPixmap((SensMeilleur != 0 ? ImgClassicVer : ImgClassicHor)->pixmap());
+    ImgXY->setPixmap((w.Sens() != 0 ? ImgClassicVer : ImgClassicHor)->pixmap());
     resume += RetourLigne + QStringLiteral("Nombre de points: ") + QString::number(w.CountP());
     boite.Lbl[5]->setText(QString::number(w.CountP()));
     return resume;

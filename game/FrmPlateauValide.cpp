@@ -2,7 +2,6 @@
 
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
-#include "EngineGlobals.h"
 #include "FrmBoiteI.h"
 #include "Ligne.h"
 #include "MsgBox.h"
@@ -33,7 +32,6 @@ void FrmPlateau::CmdValider_Click()
     WindowLock::SetEnabled(*this, false);
     PicDef->hide();
     LblIndic->setText(QString());
-    NbSensCoup = 0;
     ImgXY->hide();
     LinVy->hide();
     LinVx->hide();
@@ -44,9 +42,8 @@ void FrmPlateau::CmdValider_Click()
         return;
     }
 
-    const bool septJetons = std::all_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
-        return !p->Tag.isEmpty() && p->x() <= Limit1->Points().x1();
-    });
+    // Every tile lies either on the board or on the rack: seven laid tiles are the full rack.
+    const bool septJetons = PionsJoues.size() == 7;
     if (w.CountP() > 56 && septJetons && OptMessages == u"Oui") {
         TexteMsg = QStringLiteral(" ") + RetourLigne + QStringLiteral("  Bravo ! Avec  le  mot ") +
                    EnMajuscules(w.Express()) + QStringLiteral(" ,") + RetourLigne +
@@ -55,14 +52,14 @@ void FrmPlateau::CmdValider_Click()
         MsgBox(TexteMsg);
     }
 
-    RetireJetonsJoues(w);
+    RetireJetonsJoues();
     CmdValider->setEnabled(false);
     CmdRanger->setEnabled(false);
     for (PictureBox* jeton : PicGamer)
         jeton->setEnabled(false);
     if (MonPlateau->SubWordFirst())
         MonPlateau->SubWordFirst(false);
-    LblPtsJoueur->setText(QString::number(LblPtsJoueur->text().toInt() + w.CountP()));
+    Tour.Score += w.CountP();
     SubHistorique(w);
     MonPlateau->SubCaserWord(w);
     DrawGrille();
@@ -102,40 +99,30 @@ void FrmPlateau::CmdValider_Click()
     }
 }
 
-void FrmPlateau::RetireJetonsJoues(const ClsWord& w)
+void FrmPlateau::RetireJetonsJoues()
 {
-    const std::string& place = w.Place();
-    const bool horizontal = !place.empty() && static_cast<unsigned char>(place[0]) >= 65;
-    const int c = MonPlateau->SubColumn(place);
-    const int r = MonPlateau->SubTrouverLigne(place);
-    const int longueur = static_cast<int>(w.Express().size());
-    for (int k = 0; k < longueur; ++k) {
-        const QPoint carre = horizontal ? QPoint(c + k, r) : QPoint(c, r + k);
-        for (PictureBox* jeton : PicGamer) {
-            if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1) || CaseDuJeton(jeton) != carre)
-                continue;
-            const char16_t lettre = jeton->Tag.front().unicode();
-            if (lettre >= u'a' && lettre <= u'z')
-                jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
-            jeton->Tag.clear();
-            break;
-        }
+    for (const int i : PionsJoues) {
+        PictureBox* jeton = PicGamer[i];
+        const char16_t lettre = jeton->Tag.front().unicode();
+        if (lettre >= u'a' && lettre <= u'z')
+            jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
+        jeton->Tag.clear();
     }
+    PionsJoues.clear();
 }
 
 void FrmPlateau::SubHistorique(ClsWord& w)
 {
-    ++NumTour;
-    const QString t = QString::number(NumTirage);
-    LblTirage->setText(t.size() == 1 ? QStringLiteral("0") + t : t);
-    QString ligne = t.size() < 2 ? QStringLiteral("0") + t : t;
-    const QString mot = EnMajuscules(w.Express());
-    LblSolution->setText(QStringLiteral("''") + mot + QStringLiteral("''"));
-    ligne += QStringLiteral(" ") + mot.leftJustified(15, u' ');
-    ligne += QString::number(w.CountP()).rightJustified(3, u' ');
-    if (TxtHisto->toPlainText().isEmpty())
-        TxtHisto->setPlainText(ligne);
-    else
-        TxtHisto->appendPlainText(ligne);
-    ++NumTirage;
+    Tour.NoteCoup(w);
+    LblSolution->setText(QStringLiteral("''") + EnMajuscules(w.Express()) + QStringLiteral("''"));
+    AfficheTour();
+}
+
+void FrmPlateau::AfficheTour()
+{
+    LblPtsJoueur->setText(QString::number(Tour.Score));
+    // A stopped game shows draw number 0 on one digit.
+    LblTirage->setText(Tour.TirageAffiche == 0 ? QStringLiteral("0")
+                                               : TourDeJeu::DeuxChiffres(Tour.TirageAffiche));
+    TxtHisto->setPlainText(Tour.Historique.join(u'\n'));
 }

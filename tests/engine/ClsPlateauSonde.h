@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsPlateau.h"
+#include "EngineGlobals.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     {
         p_.NbCoups = 1;
         p_.ListeCoups.assign(1, CoupTrouve{});
+        NbSensCoup = 0;
     }
     void Dessus(const std::string& a, const std::string& rack) { p_.SubMotsDessus(a, rack, 0); }
     void Ligne(const std::string& a, const std::string& rack) { p_.SubMotsLigne(a, rack, 0); }

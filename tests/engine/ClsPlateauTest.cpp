@@ -1,6 +1,7 @@
 #include "ClsPlateau.h"
 #include "ClsWord.h"
 #include "EngineGlobals.h"
+#include "LecturePlace.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
 
@@ -123,6 +124,27 @@ TEST_F(ClsPlateauTest, PlacesGiveRowAndColumn)
         EXPECT_EQ(plateau.SubTrouverLigne(c.place), c.ligne) << c.place;
         EXPECT_EQ(plateau.SubColumn(c.place), c.colonne) << c.place;
     }
+}
+
+TEST_F(ClsPlateauTest, EveryPlaceIsReadAsItWasWritten)
+{
+    EXPECT_EQ(LecturePlace::Ecrit(true, 7, 7), "H8");
+    EXPECT_EQ(LecturePlace::Ecrit(false, 7, 7), "8H");
+    EXPECT_EQ(LecturePlace::Ecrit(true, 0, 14), "A15");
+    EXPECT_EQ(LecturePlace::Ecrit(false, 14, 14), "15O");
+    for (const bool horizontal : {true, false})
+        for (int ligne = 0; ligne < 15; ++ligne)
+            for (int colonne = 0; colonne < 15; ++colonne) {
+                const std::string place = LecturePlace::Ecrit(horizontal, ligne, colonne);
+                const LecturePlace lu = LecturePlace::Lit(place);
+                ASSERT_TRUE(lu.valide) << place;
+                EXPECT_EQ(lu.horizontal, horizontal) << place;
+                EXPECT_EQ(lu.ligne, ligne) << place;
+                EXPECT_EQ(lu.Colonne(), colonne) << place;
+                // The same square on the transposed board, with the other direction.
+                EXPECT_EQ(plateau.SubTurnPlace(place),
+                          LecturePlace::Ecrit(!horizontal, colonne, ligne));
+            }
 }
 
 TEST_F(ClsPlateauTest, GetMotReadsAlongThePlaceUpToAnEmptySquareOrTheEdge)

@@ -88,7 +88,6 @@ protected:
             ++n;
             ClsPlateau plateau;
             p.Pose(plateau);
-            NbSensCoup = 0;
             plateau.TrouveSolution(p.rack);
             const auto choisi = plateau.SubSortie(5);
             const int points = choisi ? choisi->CountP() : -1;

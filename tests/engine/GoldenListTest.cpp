@@ -79,7 +79,6 @@ protected:
                 propre = std::make_unique<ClsPlateau>();
             ClsPlateau& plateau = unSeulPlateau ? *partage : *propre;
             p.Pose(plateau);
-            NbSensCoup = 0;
             const int32_t n = plateau.TrouveSolution(p.rack);
             const std::string obtenu = "# position " + std::to_string(i + 1) + ": " +
                                        std::to_string(n) + " moves\n" + TexteDesCoups(plateau, n);

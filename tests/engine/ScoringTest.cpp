@@ -133,7 +133,9 @@ TEST_F(ScoringTest, AJokerNoteThatNoEmptySquareTakesGivesAnEmptyRecord)
 TEST_F(ScoringTest, ATransposedBoardGivesThePlaceOnTheRealBoard)
 {
     EXPECT_EQ(plateau->SubScoreH("chat", "H3", 1).Place(), "8C");
+    EXPECT_EQ(plateau->SubScoreH("chat", "H3", 1).Sens(), 1);
     EXPECT_EQ(plateau->SubScoreH("chat", "H3", 0).Place(), "H3");
+    EXPECT_EQ(plateau->SubScoreH("chat", "H3", 0).Sens(), 0);
     EXPECT_EQ(plateau->SubScoreH("kiwi (i)", "H5", 1).Place(), "8E");
     EXPECT_EQ(plateau->SubScoreH("chat", "H3", 1).CountP(),
               plateau->SubScoreH("chat", "H3", 0).CountP());

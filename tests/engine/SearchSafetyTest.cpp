@@ -46,7 +46,6 @@ protected:
             for (int x = 0; x < 15; ++x)
                 temoin.SubCase(x, y, plateau.SubCase(x, y));
         temoin.SubWordFirst(plateau.SubWordFirst());
-        NbSensCoup = 0;
         return Coups(temoin, temoin.TrouveSolution(rack));
     }
 
@@ -81,13 +80,11 @@ TEST_F(SearchSafetyTest, SquaresAndWordsRefuseWhatIsNotALetter)
         EXPECT_FALSE(plateau.SubCaserWord(w));
     }
     EXPECT_EQ(TexteDuPlateau(plateau), avant);
-    NbSensCoup = 0;
     EXPECT_EQ(Coups(plateau, plateau.TrouveSolution("les")), CoupsAttendus("les"));
 }
 
 TEST_F(SearchSafetyTest, ABadRackIsRefusedAndLeavesTheLastSearch)
 {
-    NbSensCoup = 0;
     const int32_t n = plateau.TrouveSolution("lesrai");
     const std::string coups = Coups(plateau, n);
     const std::string avant = TexteDuPlateau(plateau);
@@ -102,7 +99,6 @@ TEST_F(SearchSafetyTest, ABadRackIsRefusedAndLeavesTheLastSearch)
         EXPECT_THROW(vide.TrouveSolution(rack), std::invalid_argument) << rack;
         EXPECT_FALSE(vide.SubCherche()) << rack;
     }
-    NbSensCoup = 0;
     EXPECT_GT(vide.TrouveSolution("??"), 0);
     EXPECT_FALSE(vide.SubCherche());
 }
@@ -113,7 +109,6 @@ TEST_F(SearchSafetyTest, ASearchEndedByAnExceptionLeavesTheBoardUsable)
     const std::string attendu = CoupsAttendus(rack);
     const std::string avant = TexteDuPlateau(plateau);
     HoteQuiAgit hote;
-    NbSensCoup = 0;
     plateau.TrouveSolution(rack);
     const int total = hote.eventCalls;
     ASSERT_GT(total, 100);
@@ -131,12 +126,10 @@ TEST_F(SearchSafetyTest, ASearchEndedByAnExceptionLeavesTheBoardUsable)
             if (moment ? appel == moment : transpose)
                 throw std::runtime_error("event handler failed");
         };
-        NbSensCoup = 0;
         EXPECT_THROW(plateau.TrouveSolution(rack), std::runtime_error) << moment;
         hote.action = nullptr;
         EXPECT_FALSE(plateau.SubCherche()) << moment;
         EXPECT_EQ(TexteDuPlateau(plateau), avant) << moment;
-        NbSensCoup = 0;
         EXPECT_EQ(Coups(plateau, plateau.TrouveSolution(rack)), attendu) << moment;
     }
 }
@@ -156,7 +149,6 @@ TEST_F(SearchSafetyTest, ASearchStartedDuringASearchIsRefused)
             ++refus;
         }
     };
-    NbSensCoup = 0;
     EXPECT_EQ(Coups(plateau, plateau.TrouveSolution("lesrai")), attendu);
     EXPECT_GT(refus, 1);
     EXPECT_FALSE(plateau.SubCherche());

@@ -24,11 +24,7 @@ class SearchTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(ChargeListesReelles()); }
     static void TearDownTestSuite() { ResetEngineGlobals(); }
-    void SetUp() override
-    {
-        NbSensCoup = 0;
-        SemeHasard(7);
-    }
+    void SetUp() override { SemeHasard(7); }
 
     void Pose(int x, int y, const std::string& lettres)
     {
@@ -46,12 +42,16 @@ protected:
                 m[plateau.GetCoup(i).Place()] = plateau.GetCoup(i).CountP();
         return m;
     }
-    // Every stored move's direction entry matches the way its place is written.
+    // Every stored move carries the direction its place is written in, and so does its entry
+    // of the direction list, which each search starts afresh.
     void VerifieDirections(int32_t n) const
     {
         ASSERT_EQ(NbSensCoup, n);
-        for (int32_t i = 1; i <= n; ++i)
-            EXPECT_EQ(SensCoup[i - 1], Vertical(plateau.GetCoup(i).Place()) ? 1 : 0) << i;
+        for (int32_t i = 1; i <= n; ++i) {
+            const int sens = Vertical(plateau.GetCoup(i).Place()) ? 1 : 0;
+            EXPECT_EQ(plateau.GetCoup(i).Sens(), sens) << i;
+            EXPECT_EQ(SensCoup[i - 1], sens) << i;
+        }
     }
 
     RecordingHost host;
@@ -73,7 +73,6 @@ TEST_F(SearchTest, FirstMovePlacesEachWordAcrossTheCentre)
         {"chat", "chat", {18, 18, 18, 18}, "H5", 18},
     };
     for (const auto& c : cas) {
-        NbSensCoup = 0;
         const int32_t n = plateau.TrouveSolution(c.rack);
         EXPECT_TRUE(plateau.SubResult());
         EXPECT_FALSE(plateau.SubCherche());
@@ -123,8 +122,9 @@ TEST_F(SearchTest, FirstMoveDirectionsAreDrawnAndFollowTheSeed)
     EXPECT_GT(verticaux, n / 3);
     EXPECT_LT(verticaux, 2 * n / 3);
     SemeHasard(7);
-    NbSensCoup = 0;
+    NbSensCoup = 5; // whatever a caller left there, the search starts its own list
     ASSERT_EQ(plateau.TrouveSolution("maisons"), n);
+    VerifieDirections(n);
     EXPECT_EQ(std::vector<int32_t>(SensCoup.begin(), SensCoup.begin() + n), premiers);
 }
 
@@ -187,6 +187,7 @@ TEST_F(SearchTest, TheBestMoveIsTheFirstOfTheHighestScore)
     EXPECT_EQ(w->Express(), plateau.GetCoup(premier).Express());
     EXPECT_EQ(w->Place(), plateau.GetCoup(premier).Place());
     EXPECT_EQ(SensMeilleur, SensCoup[premier - 1]);
+    EXPECT_EQ(w->Sens(), SensMeilleur);
 }
 
 TEST_F(SearchTest, AWordUsingEveryTileMayEndOnTheLettersAfterTheLastOne)
@@ -222,7 +223,6 @@ TEST_F(SearchTest, AWordUsingEveryTileMayEndOnTheLettersAfterTheLastOne)
             p.SubCase(c.vertical ? c.x : c.x + i, c.vertical ? c.y + i : c.y,
                       std::string(1, c.lettres[i]));
         p.SubWordFirst(false);
-        NbSensCoup = 0;
         const int32_t n = p.TrouveSolution(c.rack);
         std::vector<std::string> coups;
         for (int32_t i = 1; i <= n; ++i) {
@@ -285,7 +285,6 @@ TEST_F(SearchTest, AStopRequestEndsTheSearchWithTheBoardRestored)
         HoteQuiArrete arret;
         arret.plateau = &plateau;
         arret.limite = evenements / 4;
-        NbSensCoup = 0;
         const int32_t n = plateau.TrouveSolution("lesrai");
         EXPECT_GT(n, 0);
         EXPECT_LT(n, complet);
@@ -297,7 +296,6 @@ TEST_F(SearchTest, AStopRequestEndsTheSearchWithTheBoardRestored)
         EXPECT_EQ(Grille(), avant);
     }
     // The next search starts without the request.
-    NbSensCoup = 0;
     EXPECT_EQ(plateau.TrouveSolution("lesrai"), complet);
 }
 
@@ -307,7 +305,6 @@ TEST_F(SearchTest, AStopRequestDoesNotCutAFirstMove)
     HoteQuiArrete arret;
     arret.plateau = &plateau;
     arret.limite = 1;
-    NbSensCoup = 0;
     EXPECT_EQ(plateau.TrouveSolution("lesrai"), complet);
     EXPECT_GT(arret.eventCalls, 1);
     EXPECT_TRUE(plateau.SubResult());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,42 @@ TEST(DecoupeDefinitionsTest, EveryElementIsALineWithOrWithoutAFinalLineBreak)
     EXPECT_EQ(DecoupeDefinitions("\xA7$\r\n" + nul),
               (std::vector<std::string>{"\xA7$", nul}));
     EXPECT_EQ(DecoupeDefinitions(""), std::vector<std::string>{""});
+}
+
+TEST(DefinitionDeTest, OneRuleForCaseTheMissingMarksAndTheFinalNul)
+{
+    // Windows-1252: \xA7 the paragraph mark, \xE9 e acute, \xC9 E acute.
+    const std::string lave = "n.m. Coul\xE9"
+                             "e de lave.";
+    const std::string ne = "N\xC9, N\xC9"
+                           "E";
+    const std::vector<std::string> lignes = {
+        "sans paragraphe$ni cl\xE9",
+        "\xA7$",
+        "AA\xA7" + std::string("AA$") + lave,
+        "bu\xA7" + std::string("BU, E$du verbe boire"),
+        "NE\xA7" + ne,
+        "OS\xA7" + std::string("OS$n.m. Os; $ compris"),
+        "OS\xA7" + std::string("OS$la seconde ligne n'est jamais lue"),
+        "ZUT\xA7" + std::string("ZUT$interj.") + '\0',
+    };
+    const struct
+    {
+        const char* mot;
+        std::optional<std::string> definition;
+    } cas[] = {
+        {"AA", lave},
+        {"aa", lave},                      // the word in any case
+        {"BU", "du verbe boire"},          // the key in any case
+        {"NE", ne},                        // no "$": all that follows the mark
+        {"OS", "n.m. Os; $ compris"},      // the first line, after its first "$"
+        {"ZUT", "interj."},                // the text ends at the NUL
+        {"", std::nullopt},                // the empty entry matches no word
+        {"SANS PARAGRAPHE", std::nullopt}, // a line without the mark has no key
+        {"KIF", std::nullopt},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DefinitionDe(lignes, c.mot), c.definition) << c.mot;
 }
 
 TEST(ChargeListeLongueTest, LoadsASortedListOfOneLengthWithItsTail)

@@ -3,21 +3,21 @@
 #include "CommonGlobals.h"
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
-#include "Fenetres.h"
 #include "FrmBoiteI.h"
-#include "ProgramEnd.h"
 #include "ReponseFrmJetons.h"
 #include "ReponseFrmJoc.h"
-#include "ScreenMetrics.h"
+#include "ServicesProgramme.h"
 #include "SingleInstance.h"
 #include "TextFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -27,6 +27,36 @@ bool RefuseLesOuvertures(const QUrl& adresse)
     return false;
 }
 
+namespace {
+// Runs `repond` on every information box once it is up, as a person would answer it, and closes
+// a box it leaves open.
+class ObservateurInfo : public QObject
+{
+public:
+    explicit ObservateurInfo(std::function<void(FrmBoiteI&)> repond) : repond_(std::move(repond))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* boite = qobject_cast<FrmBoiteI*>(objet);
+        if (boite && evenement->type() == QEvent::Show) {
+            QTimer::singleShot(0, boite, [this, boite] {
+                repond_(*boite);
+                if (boite->isVisible())
+                    boite->done(QDialog::Rejected);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(FrmBoiteI&)> repond_;
+};
+} // namespace
+
 void EnvironnementFenetres::SetUp()
 {
     ASSERT_TRUE(dossier_.isValid());
@@ -34,15 +64,19 @@ void EnvironnementFenetres::SetUp()
     QDir::setCurrent(dossier_.path());
     ResetCommonGlobals();
     ResetEngineGlobals();
-    MessageBox::SetResponder([this](const MessageRequest& demande) {
+    services_.emplace();
+    ServicesProgramme services = ServicesProgramme::Installes();
+    services.messages = [this](const MessageRequest& demande) {
         messages_.push_back(demande);
         return reponse_;
-    });
-    ProgramEnd::SetHandler([this](int code) { fins_.push_back(code); });
-    Fenetres::SetChargeurFrmPartie([this] { ++chargementsFrmPartie_; });
-    SingleInstance::SetLockName(QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid()));
-    ScreenMetrics::SetSizeForTests(QSize(1024, 768));
-    FrmBoiteI::SetRepondeur([this](FrmBoiteI& boite) {
+    };
+    services.finProgramme = [this](int code) { fins_.push_back(code); };
+    services.frmPartie = [this] { ++chargementsFrmPartie_; };
+    services.verrou = QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid());
+    services.ecran = QSize(1024, 768);
+    services.son = &sons_;
+    ServicesProgramme::Installe(services);
+    observateurInfo_ = std::make_unique<ObservateurInfo>([this](FrmBoiteI& boite) {
         const auto vu = [](const QLabel* l) { return l->isVisible() ? l->text() : QString(); };
         pages_.push_back({NumInfo, vu(boite.LblInfoBis), boite.LblInfo->text(),
                           vu(boite.LblInfoTer),
@@ -54,26 +88,24 @@ void EnvironnementFenetres::SetUp()
         for (int clic = 0; clic < 2 && boite.isVisible(); ++clic)
             boite.CmdQ->click();
     });
-    LecteurSon::Installe(&sons_);
 }
 
 void EnvironnementFenetres::TearDown()
 {
     ReponseFrmJetons::Verifie();
     ReponseFrmJoc::Verifie();
-    LecteurSon::Installe(nullptr);
-    FrmBoiteI::SetRepondeur({});
-    TextFile::SetFaultForTests(std::nullopt);
+    observateurInfo_.reset();
     SingleInstance::Release();
-    SingleInstance::SetLockName(QStringLiteral("ardoisine.lock"));
-    ScreenMetrics::SetSizeForTests({});
-    EmbeddedResource::SetRoot({});
-    Fenetres::SetChargeurFrmPartie({});
-    Fenetres::SetChargeurFrmPlateau({});
-    ProgramEnd::SetHandler({});
-    MessageBox::SetResponder({});
+    services_.reset();
     QDir::setCurrent(ancienDossier_);
     ResetEngineGlobals();
+}
+
+void EnvironnementFenetres::Services(const std::function<void(ServicesProgramme&)>& change)
+{
+    ServicesProgramme services = ServicesProgramme::Installes();
+    change(services);
+    ServicesProgramme::Installe(services);
 }
 
 std::vector<QWidget*> EnvironnementFenetres::AtteintsHorsDeVue(QWidget& fenetre,
@@ -129,7 +161,9 @@ void AjouteMots(std::string& liste, int longueur, int lettres, int& reste)
 
 void EnvironnementFenetres::InstalleListesDeTest(int nbMotsPrincipaux)
 {
-    EmbeddedResource::SetRoot(dossier_.filePath(QStringLiteral("ressources")));
+    Services([this](ServicesProgramme& s) {
+        s.ressources = dossier_.filePath(QStringLiteral("ressources"));
+    });
     std::string principale;
     int reste = nbMotsPrincipaux;
     for (int longueur = 2; longueur <= 9 && reste > 0; ++longueur)

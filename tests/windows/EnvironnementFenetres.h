@@ -2,6 +2,7 @@
 
 #include "LecteurSon.h"
 #include "MessageBox.h"
+#include "ServicesProgramme.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -11,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The desktop as the window tests see it: it takes no address, so no test ever starts a browser
-// or a mail program. main() installs it; a fixture that records the addresses puts it back.
+// or a mail program. main() installs it; the fixtures' guard of the services puts it back.
 bool RefuseLesOuvertures(const QUrl& adresse);
 
 class FrmBoiteI;
@@ -65,6 +68,9 @@ protected:
     // Replaces one resource with the given bytes.
     void RemplaceRessource(const QString& type, int numero, const std::string& octets) const;
 
+    // Changes some of the services the windows reach; the fixture puts them all back.
+    static void Services(const std::function<void(ServicesProgramme&)>& change);
+
     // Presses Tab `fois` times in `fenetre`, from the control that has the focus, and returns
     // the controls the focus landed on that lie outside `client` (the window's client area),
     // `parking` excepted: the control the window parks the focus on, out of sight on purpose.
@@ -81,4 +87,8 @@ protected:
     // Answers the information box after it is recorded; by default "Fermer" until it closes.
     std::function<void(FrmBoiteI&)> repondeurInfo_;
     SonsEnregistres sons_;
+
+private:
+    std::optional<GardeServices> services_;    // puts the services of the run back
+    std::unique_ptr<QObject> observateurInfo_; // answers the information boxes
 };

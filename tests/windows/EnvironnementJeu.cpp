@@ -1,9 +1,7 @@
 #include "EnvironnementJeu.h"
 
-#include "Bureau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
-#include "Fenetres.h"
 #include "FichierOptions.h"
 
 #include <QDir>
@@ -17,18 +15,12 @@ void EnvironnementJeu::SetUp()
     VersionProg = QStringLiteral("1.23");
     OptionsParDefaut();
     FixeValeursDuJeu(0);
-    Fenetres::SetChargeurFrmBest([this] { ++chargementsBest_; });
-    Fenetres::SetChargeurFrmAbout([this] { ++chargementsAbout_; });
-    Bureau::SetOuvreur([this](const QUrl& adresse) {
+    ServicesProgramme services = ServicesProgramme::Installes();
+    services.frmBest = [this] { ++chargementsBest_; };
+    services.frmAbout = [this] { ++chargementsAbout_; };
+    services.bureau = [this](const QUrl& adresse) {
         ouvertures_.urls.push_back(adresse);
         return ouvertures_.accepte;
-    });
-}
-
-void EnvironnementJeu::TearDown()
-{
-    Bureau::SetOuvreur(RefuseLesOuvertures);
-    Fenetres::SetChargeurFrmBest({});
-    Fenetres::SetChargeurFrmAbout({});
-    EnvironnementFenetres::TearDown();
+    };
+    ServicesProgramme::Installe(services);
 }

@@ -22,7 +22,6 @@ class EnvironnementJeu : public EnvironnementFenetres
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Loads a window that shows itself by its TimDeb step (the game window, the new-game
     // window) and waits until it does.

@@ -19,7 +19,6 @@ void EnvironnementPartie::SetUp()
     ASSERT_TRUE(ChargeListesMots());
     Affiche(fenetre_);
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-    NbSensCoup = 0;
 }
 
 VueBoiteD EnvironnementPartie::Cherche(const std::function<void(FrmBoiteD&)>& dansLaBoite,

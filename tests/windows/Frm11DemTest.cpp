@@ -128,7 +128,7 @@ TEST_F(Frm11DemTest, StandsCentredAndAboveTheUpperThirdOfTheScreen)
         {QSize(640, 200), QPoint(155, 8)},
     };
     for (const auto& c : cas) {
-        ScreenMetrics::SetSizeForTests(c.ecran);
+        Services([&](ServicesProgramme& s) { s.ecran = c.ecran; });
         Frm11Dem dem;
         dem.Form_Load();
         EXPECT_EQ(dem.pos(), c.place) << c.ecran.height();
@@ -312,7 +312,7 @@ TEST_F(Frm11DemTest, AMissingOrDamagedListIsReportedAndEndsTheProgram)
 
 TEST_F(Frm11DemTest, TheShippedListsLoadWithTheirProgressSteps)
 {
-    EmbeddedResource::SetRoot({});
+    Services([&](ServicesProgramme& s) { s.ressources = {}; });
     ASSERT_TRUE(QFile::exists(EmbeddedResource::PathOf(QStringLiteral("DICO"), 101)))
         << "the word lists are not embedded in this build";
     Frm11Dem dem;

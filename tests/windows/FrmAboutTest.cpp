@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        Fenetres::SetChargeurFrmAbout([this] { about_.Load(); });
+        Services([&](ServicesProgramme& s) { s.frmAbout = [this] { about_.Load(); }; });
     }
     // Shows the game window and opens the box from its about button.
     void Ouvre()
@@ -97,7 +97,7 @@ TEST_F(FrmAboutTest, TheBoxStandsCentredInTheUpperThirdAndNeverAboveTheScreen)
         {QSize(800, 400), QPoint(231, 8)},
     };
     for (const auto& c : cas) {
-        ScreenMetrics::SetSizeForTests(c.ecran);
+        Services([&](ServicesProgramme& s) { s.ecran = c.ecran; });
         Ouvre();
         EXPECT_EQ(about_.pos(), c.position) << c.ecran.height();
         about_.CmdFerme_Click();

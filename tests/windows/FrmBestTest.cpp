@@ -117,7 +117,7 @@ TEST_F(FrmBestTest, ACutThatCannotBeWrittenIsReportedAndTheFileKept)
     };
     for (const auto& c : cas) {
         messages_.clear();
-        TextFile::SetFaultForTests(c.panne);
+        Services([&](ServicesProgramme& s) { s.fauteFichiers = c.panne; });
         Ouvre(0);
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_TRUE(messages_[0].text.startsWith(c.debut)) << messages_[0].text.toStdString();
@@ -229,7 +229,9 @@ TEST_F(FrmBestTest, ClearingTheListDeletesTheFile)
 
     // Refused: the list is emptied, the file and the button stay.
     reponse_ = 6;
-    TextFile::SetFaultForTests(TextFile::Fault{TextFile::Fault::Kind::AccessDenied});
+    Services([&](ServicesProgramme& s) {
+        s.fauteFichiers = TextFile::Fault{TextFile::Fault::Kind::AccessDenied};
+    });
     QTest::mouseClick(best_.CmdEff, Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 3u);
     EXPECT_EQ(

@@ -38,7 +38,7 @@ protected:
     // The warning on a 600-pixel screen.
     void Avertissement(FrmEcranResol& fenetre)
     {
-        ScreenMetrics::SetSizeForTests(QSize(800, 600));
+        Services([&](ServicesProgramme& s) { s.ecran = QSize(800, 600); });
         Decide(fenetre);
         ASSERT_TRUE(fenetre.isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
@@ -55,7 +55,7 @@ TEST_F(FrmEcranResolTest, AHighEnoughScreenOrASwitchedOffCheckHandsOverUnseen)
     } cas[] = {{768, 0}, {700, 0}, {600, 1}, {480, 1}};
     for (const auto& c : cas) {
         chargementsFrmPartie_ = 0;
-        ScreenMetrics::SetSizeForTests(QSize(1024, c.hauteur));
+        Services([&](ServicesProgramme& s) { s.ecran = QSize(1024, c.hauteur); });
         OptResolutionE = c.coupee;
         FrmEcranResol fenetre;
         Decide(fenetre);
@@ -68,7 +68,7 @@ TEST_F(FrmEcranResolTest, AHighEnoughScreenOrASwitchedOffCheckHandsOverUnseen)
 
 TEST_F(FrmEcranResolTest, ALowScreenShowsTheWarning)
 {
-    ScreenMetrics::SetSizeForTests(QSize(1024, 699));
+    Services([&](ServicesProgramme& s) { s.ecran = QSize(1024, 699); });
     FrmEcranResol fenetre;
     Decide(fenetre);
     EXPECT_TRUE(fenetre.isVisible());

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        Fenetres::SetChargeurFrmPlateau([this] { ++chargementsPlateau_; });
+        Services([&](ServicesProgramme& s) { s.frmPlateau = [this] { ++chargementsPlateau_; }; });
     }
     // Loads the window and waits until it shows itself with its proposal.
     void Ouvre() { Affiche(fenetre_); }

@@ -15,13 +15,13 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        SourceSecondes::Installe(&secondes_);
+        Services([&](ServicesProgramme& s) { s.secondes = &secondes_; });
         OptMessages = QStringLiteral("Non");
         Affiche(fenetre_);
     }
     void TearDown() override
     {
-        SourceSecondes::Installe(nullptr);
+        Services([&](ServicesProgramme& s) { s.secondes = nullptr; });
         EnvironnementJeu::TearDown();
     }
 
@@ -97,7 +97,7 @@ TEST_F(FrmPlateauChronoTest, TheAnimationRunsWithOrWithoutTheClock)
 
 TEST_F(FrmPlateauChronoTest, WithoutASourceTheWindowsOwnTimerTicksEachSecond)
 {
-    SourceSecondes::Installe(nullptr);
+    Services([&](ServicesProgramme& s) { s.secondes = nullptr; });
     FrmPlateau fenetre;
     Affiche(fenetre);
     EXPECT_EQ(fenetre.TimerEpie->Interval(), 1000);

@@ -56,12 +56,13 @@ protected:
         fenetre_.LblLTitre->show();
         fenetre_.LblLetReste->show();
         fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-        fenetre_.NumTour = numTour;
-        fenetre_.NumTirage = numTour + 1;
-        fenetre_.LblTirage->setText(QStringLiteral("%1").arg(numTour, 2, 10, QLatin1Char('0')));
-        fenetre_.LblPtsJoueur->setText(QStringLiteral("287"));
-        fenetre_.TxtHisto->setPlainText(
-            QStringLiteral("01 MAISON          24\r\n02 ZOO             36"));
+        fenetre_.Tour.NumTour = numTour;
+        fenetre_.Tour.NumTirage = numTour + 1;
+        fenetre_.Tour.TirageAffiche = numTour;
+        fenetre_.Tour.Score = 287;
+        fenetre_.Tour.Historique = QStringList{QStringLiteral("01 MAISON          24"),
+                                               QStringLiteral("02 ZOO             36")};
+        fenetre_.AfficheTour();
         fenetre_.ChronoDemande = 1;
         fenetre_.LblDuree->setText(QStringLiteral("0:03:12"));
         fenetre_.Plateau1->PaintPicture(fenetre_.ImgLet[0]->Image(), QPoint(2, 2));
@@ -147,10 +148,12 @@ TEST_F(FrmPlateauFinTest, AnAbandonClearsTheWindowForANewGame)
         EXPECT_EQ(f.PartieArretee, -1);
         EXPECT_EQ(f.ChronoDemande, 0);
         EXPECT_EQ(f.LblDuree->text(), QStringLiteral("0:00:00"));
+        EXPECT_EQ(f.Tour.Score, 0);
+        EXPECT_TRUE(f.Tour.Historique.isEmpty());
         EXPECT_EQ(f.LblPtsJoueur->text(), QStringLiteral("0"));
         EXPECT_TRUE(f.TxtHisto->toPlainText().isEmpty());
         EXPECT_EQ(f.LblTirage->text(), QStringLiteral("0"));
-        EXPECT_EQ(f.NumTirage, 0);
+        EXPECT_EQ(f.Tour.NumTirage, 0);
         EXPECT_FALSE(f.PicDef->isVisible());
         for (PictureBox* jeton : f.PicGamer) {
             EXPECT_FALSE(jeton->isVisible());
@@ -183,7 +186,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     // The list as the program opens it. The whole game driven through the windows needs the
     // rack entry and the validation; this starts from what the last validation leaves.
     FrmBest best(&fenetre_);
-    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    Services([&](ServicesProgramme& s) { s.frmBest = [&best] { best.Load(); }; });
     EcritFichier(QStringLiteral("bestsco.ret"),
                  LigneScore::Construit(QStringLiteral("300"), QStringLiteral("Ancienne"),
                                        QDateTime::currentDateTime()) +
@@ -251,7 +254,7 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
     EXPECT_EQ(ModeBest, -1);
     QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
     EXPECT_EQ(chargementsFrmPartie_, 1);
-    Fenetres::SetChargeurFrmBest({});
+    Services([&](ServicesProgramme& s) { s.frmBest = {}; });
 }
 
 TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
@@ -326,7 +329,7 @@ TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
             const std::string avant = Octets();
             FrmPlateau fenetre;
             fenetre.Load();
-            fenetre.LblPtsJoueur->setText(c.score);
+            fenetre.Tour.Score = c.score.toInt();
             NomPartie = QStringLiteral("Partie vocar 01");
             reponse_ = reponse;
             fenetre.TimScore->SetInterval(200);
@@ -361,9 +364,11 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     EcritFichier(QStringLiteral("bestsco.ret"), QString::fromLatin1(ancienne));
     FrmPlateau fenetre;
     fenetre.Load();
-    fenetre.LblPtsJoueur->setText(QStringLiteral("87"));
+    fenetre.Tour.Score = 87;
     reponse_ = 6;
-    TextFile::SetFaultForTests(TextFile::Fault{TextFile::Fault::Kind::AccessDenied});
+    Services([&](ServicesProgramme& s) {
+        s.fauteFichiers = TextFile::Fault{TextFile::Fault::Kind::AccessDenied};
+    });
     fenetre.TimScore_Timer();
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_EQ(
@@ -388,7 +393,7 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
 TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
 {
     FrmBest best(&fenetre_);
-    Fenetres::SetChargeurFrmBest([&best] { best.Load(); });
+    Services([&](ServicesProgramme& s) { s.frmBest = [&best] { best.Load(); }; });
     EcritFichier(QStringLiteral("bestsco.ret"),
                  QStringLiteral("120    Partie vocar 01      01/01/26   10:00\r\n"
                                 "300    Partie vocar 02      02/01/26   11:00\r\n"));
@@ -406,5 +411,5 @@ TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
     EXPECT_FALSE(best.isVisible());
     EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
     ASSERT_EQ(messages_.size(), 1u) << "only the question";
-    Fenetres::SetChargeurFrmBest({});
+    Services([&](ServicesProgramme& s) { s.frmBest = {}; });
 }

@@ -11,6 +11,12 @@
 #include <vector>
 
 namespace {
+// Row index of a row letter.
+int IndexLigne(const QString& lettre)
+{
+    return lettre.at(0).unicode() - 'A';
+}
+
 class FrmPlateauMarqueurTest : public EnvironnementJeu
 {
 protected:
@@ -43,7 +49,7 @@ protected:
 
 TEST_F(FrmPlateauMarqueurTest, TheMarkerStandsOnTheSquareAndTheGuideLinesStopAtItsCell)
 {
-    fenetre_.NumTour = 3;
+    fenetre_.Tour.NumTour = 3;
     const struct
     {
         QString colonne, ligne;
@@ -60,8 +66,7 @@ TEST_F(FrmPlateauMarqueurTest, TheMarkerStandsOnTheSquareAndTheGuideLinesStopAtI
     };
     for (const auto& c : cas) {
         SCOPED_TRACE((c.colonne + c.ligne).toStdString());
-        QString colonne = c.colonne, ligne = c.ligne;
-        fenetre_.SubPositionSolution(colonne, ligne);
+        fenetre_.SubPositionSolution(c.colonne.toInt(), IndexLigne(c.ligne));
         EXPECT_TRUE(fenetre_.ImgXY->isVisible());
         EXPECT_EQ(fenetre_.ImgXY->pos(), c.marqueur);
         EXPECT_EQ(fenetre_.LinVx->isVisible(), c.verticale);
@@ -92,10 +97,9 @@ TEST_F(FrmPlateauMarqueurTest, OnTheFirstMoveTheStartSquareTellsTheDirection)
         {1, QStringLiteral("4"), QStringLiteral("H"), 1, 1},
     };
     for (const auto& c : cas) {
-        fenetre_.NumTour = c.numTour;
+        fenetre_.Tour.NumTour = c.numTour;
         SensMeilleur = c.avant;
-        QString colonne = c.colonne, ligne = c.ligne;
-        fenetre_.SubPositionSolution(colonne, ligne);
+        fenetre_.SubPositionSolution(c.colonne.toInt(), IndexLigne(c.ligne));
         EXPECT_EQ(SensMeilleur, c.apres) << c.numTour << (c.colonne + c.ligne).toStdString();
     }
 }
@@ -103,10 +107,9 @@ TEST_F(FrmPlateauMarqueurTest, OnTheFirstMoveTheStartSquareTellsTheDirection)
 TEST_F(FrmPlateauMarqueurTest, WithoutFramingNothingIsPlaced)
 {
     OptEncadrement = 0;
-    fenetre_.NumTour = 0;
+    fenetre_.Tour.NumTour = 0;
     SensMeilleur = 0;
-    QString colonne = QStringLiteral("8"), ligne = QStringLiteral("B");
-    fenetre_.SubPositionSolution(colonne, ligne);
+    fenetre_.SubPositionSolution(8, IndexLigne(QStringLiteral("B")));
     EXPECT_FALSE(fenetre_.ImgXY->isVisible());
     EXPECT_FALSE(fenetre_.LinVx->isVisible());
     EXPECT_EQ(fenetre_.ImgXY->pos(), QPoint(288, 104)) << "its design place";

@@ -59,7 +59,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
 {
     TroisMots(*fenetre_.MonPlateau);
     const std::string plateauAvant = TexteDuPlateau(*fenetre_.MonPlateau);
-    fenetre_.NumTour = 1; // the pause follows the search
+    fenetre_.Tour.NumTour = 1; // the pause follows the search
     fenetre_.CmdGame->setEnabled(true);
     PoseTirage(fenetre_, QStringLiteral("rest??e"));
     reponse_ = 6; // a question that got through would end the program
@@ -108,7 +108,7 @@ TEST_F(FrmPlateauRechercheTest, ThePauseFollowsTheSearchesOfTheFirstTwoRacksOnly
 {
     for (int numTour : {0, 1, 2, 5}) {
         fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-        fenetre_.NumTour = numTour;
+        fenetre_.Tour.NumTour = numTour;
         PoseTirage(fenetre_, QStringLiteral("chats"));
         int pause = 0, resultatsEnPlace = 0, attenteVisible = 0;
         const Sonde sonde([&] {
@@ -154,12 +154,13 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         NumInfo = 0;
         FixeGraineDuMoment(3);
         // Left over from an earlier game of the window.
-        fenetre.NumTour = 6;
+        fenetre.Tour.NumTour = 6;
         fenetre.PartieArretee = -1;
         PiocheVide = true;
         NbSensCoup = 12;
-        fenetre.TxtHisto->setPlainText(QStringLiteral("H8 mot 10"));
-        fenetre.LblPtsJoueur->setText(QStringLiteral("120"));
+        fenetre.Tour.Historique = QStringList{QStringLiteral("H8 mot 10")};
+        fenetre.Tour.Score = 120;
+        fenetre.AfficheTour();
         PoseTirage(fenetre, QStringLiteral("abcdefg"));
         fenetre.PicWait->hide();
         for (PictureBox* jeton : fenetre.PicGamer)
@@ -173,13 +174,15 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         EXPECT_TRUE(fenetre.CmdArret->isVisible());
         EXPECT_EQ(fenetre.CmdArret->text(), QStringLiteral("Arrêter la partie"));
         EXPECT_EQ(fenetre.CmdArret->toolTip(), QStringLiteral("Arrêter la partie en cours"));
-        EXPECT_EQ(fenetre.NumTirage, 1);
+        EXPECT_EQ(fenetre.Tour.NumTirage, 1);
         EXPECT_EQ(fenetre.LblTirage->text(), QStringLiteral("01"));
         EXPECT_FALSE(PiocheVide);
-        EXPECT_EQ(fenetre.NumTour, 0);
+        EXPECT_EQ(fenetre.Tour.NumTour, 0);
         EXPECT_EQ(fenetre.TxtHisto->toPlainText(), QString());
         EXPECT_EQ(fenetre.PartieArretee, 0);
         EXPECT_EQ(fenetre.ChronoDemande, c.duree != 0 ? 1 : 0);
+        EXPECT_EQ(fenetre.Tour.Score, 0);
+        EXPECT_TRUE(fenetre.Tour.Historique.isEmpty());
         EXPECT_EQ(fenetre.LblPtsJoueur->text(), QStringLiteral("0"));
         // The rack holds the entered tiles only, every tile ready to be dragged.
         for (int k = 0; k < 7; ++k) {
@@ -201,7 +204,6 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         // The search of the first rack, on the empty board, seeded by the test's time of day.
         ClsPlateau reference;
         SemeHasard(3);
-        NbSensCoup = 0;
         const int32_t nb = reference.TrouveSolution(c.tirage.toStdString());
         EXPECT_EQ(fenetre.NbCoupsTrouves, nb);
         EXPECT_EQ(vue.ouvertures, 1);

@@ -37,7 +37,6 @@ Attendu RechercheDeReference(const std::string& tirage, uint32_t graine,
     if (prepare)
         prepare(plateau);
     SemeHasard(graine);
-    NbSensCoup = 0;
     Attendu attendu;
     attendu.nbCoups = plateau.TrouveSolution(tirage);
     if (const auto w = plateau.SubSortie(5)) {
@@ -46,7 +45,6 @@ Attendu RechercheDeReference(const std::string& tirage, uint32_t graine,
         attendu.points = w->CountP();
         attendu.sens = SensMeilleur;
     }
-    NbSensCoup = 0;
     return attendu;
 }
 
@@ -73,7 +71,7 @@ TEST_F(FrmPlateauSolutionTest, ShowsTheBestMoveOfTheRackInTheBoxThenInTheSummary
         const Attendu attendu = RechercheDeReference(c.tirage, 11);
         ASSERT_GT(attendu.nbCoups, 0);
         fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-        fenetre_.NumTour = 0;
+        fenetre_.Tour.NumTour = 0;
         PoseTirage(fenetre_, c.tags);
         SemeHasard(11);
         const VueBoiteD vue = Cherche();
@@ -123,7 +121,7 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
 {
     // Three words and two jokers: the search takes long enough to be watched.
     TroisMots(*fenetre_.MonPlateau);
-    fenetre_.NumTour = 2;
+    fenetre_.Tour.NumTour = 2;
     PoseTirage(fenetre_, QStringLiteral("rest??e"));
     fenetre_.PicDef->show();
     int vus = 0, sablier = 0, actif = 0;
@@ -152,7 +150,7 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
 TEST_F(FrmPlateauSolutionTest, ARackWithoutPlacementShowsTheNoticeAndLeavesTheSummaryEmpty)
 {
     PoseTirage(fenetre_, QStringLiteral("qq"));
-    fenetre_.NumTour = 3;
+    fenetre_.Tour.NumTour = 3;
     fenetre_.LblSolution->setText(QStringLiteral("AVANT"));
     fenetre_.ImgXY->hide();
     const VueBoiteD vue = Cherche();
@@ -186,7 +184,7 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.tags.toStdString() + " " + std::to_string(c.option));
         fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
-        fenetre_.NumTour = 2;
+        fenetre_.Tour.NumTour = 2;
         OptDefMots23 = c.option;
         PoseTirage(fenetre_, c.tags);
         const VueBoiteD vue = Cherche();
@@ -207,7 +205,7 @@ TEST_F(FrmPlateauSolutionTest, AShortWordShowsItsDefinitionWhenTheOptionIsOn)
 TEST_F(FrmPlateauSolutionTest, TheCheckBoxShowsItsWholeCaptionOnItsOneLine)
 {
     PoseTirage(fenetre_, QStringLiteral("zut"));
-    fenetre_.NumTour = 2;
+    fenetre_.Tour.NumTour = 2;
     QString legende;
     int largeur = 0, place = -1;
     Cherche([&](FrmBoiteD& boite) {
@@ -223,7 +221,7 @@ TEST_F(FrmPlateauSolutionTest, TheCheckBoxShowsItsWholeCaptionOnItsOneLine)
 TEST_F(FrmPlateauSolutionTest, TheCheckBoxTurnsDefinitionsOffForGoodEvenClickedTwice)
 {
     PoseTirage(fenetre_, QStringLiteral("zut"));
-    fenetre_.NumTour = 2;
+    fenetre_.Tour.NumTour = 2;
     const VueBoiteD vue = Cherche([](FrmBoiteD& boite) {
         QTest::mouseClick(boite.ChkShowDef, Qt::LeftButton);
         EXPECT_EQ(OptDefMots23, 0);
@@ -254,7 +252,7 @@ TEST_F(FrmPlateauSolutionTest, EnterSpaceAndTheCloseBoxCloseTheResultBoxButEscDo
         {"close box", [](FrmBoiteD& b) { b.close(); }},
     };
     PoseTirage(fenetre_, QStringLiteral("zut"));
-    fenetre_.NumTour = 2;
+    fenetre_.Tour.NumTour = 2;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         bool resteOuverte = false, fermee = false;
@@ -295,8 +293,7 @@ TEST_F(FrmPlateauSolutionTest, ThePlaceShowsTheRowLetterFirstWhateverTheDirectio
         fenetre_.MonPlateau->SubCase(c.x, c.y, "a");
         fenetre_.MonPlateau->SubCase(c.bx, c.by, "z");
         fenetre_.MonPlateau->SubWordFirst(false);
-        fenetre_.NumTour = 2;
-        NbSensCoup = 0;
+        fenetre_.Tour.NumTour = 2;
         PoseTirage(fenetre_, QStringLiteral("bc"));
         const VueBoiteD vue = Cherche();
         ASSERT_EQ(fenetre_.NbCoupsTrouves, 1);

@@ -60,7 +60,7 @@ TEST_F(FrmPlateauTest, ShowsItselfIdleWithThePoolBuilt)
     EXPECT_EQ(fenetre_.TailleJeton, 35);
     EXPECT_EQ(fenetre_.MonPlateau, nullptr) << "no board model before a game";
     EXPECT_NE(fenetre_.MesExpressions, nullptr);
-    EXPECT_EQ(fenetre_.NumTirage, 0);
+    EXPECT_EQ(fenetre_.Tour.NumTirage, 0);
     EXPECT_EQ(ModeBest, -1);
     EXPECT_EQ(NumInfo, 1) << "help messages on: the introduction page";
     EXPECT_GE(fenetre_.Foc->x(), fenetre_.width()) << "Foc lies outside the client area";
@@ -166,7 +166,7 @@ TEST_F(FrmPlateauTest, QuittingAsksTheQuestionOfTheGamesState)
         QFile::remove(CheminProg + QStringLiteral("Option.ret"));
         FrmPlateau fenetre;
         Affiche(fenetre);
-        fenetre.NumTour = c.numTour;
+        fenetre.Tour.NumTour = c.numTour;
         PiocheVide = c.piocheVide;
         OptSon = 0;
         reponse_ = c.reponse;
@@ -182,7 +182,7 @@ TEST_F(FrmPlateauTest, QuittingAsksTheQuestionOfTheGamesState)
         if (!fin) {
             EXPECT_TRUE(fenetre.isVisible()) << "No keeps the window";
         }
-        EXPECT_EQ(fenetre.NumTour, c.numTour);
+        EXPECT_EQ(fenetre.Tour.NumTour, c.numTour);
         EXPECT_EQ(LitFichier(QStringLiteral("Option.ret")),
                   fin ? std::string("Oui\r\n3\r\n120\r\nSonNo\r\nDureeYes\r\nImg plateau 2\r\n"
                                     "Def mots 23 1\r\nEncadrement 1\r\nResolutionE 0\r\n")
@@ -225,7 +225,7 @@ TEST_F(FrmPlateauTest, SettingsThatCannotBeWrittenAtTheEndAreReported)
         FrmPlateau fenetre;
         Affiche(fenetre);
         reponse_ = 6;
-        TextFile::SetFaultForTests(c.panne);
+        Services([&](ServicesProgramme& s) { s.fauteFichiers = c.panne; });
         QTest::mouseClick(fenetre.CmdQuitte, Qt::LeftButton);
         ASSERT_EQ(messages_.size(), 2u) << "the question, then the failure";
         EXPECT_EQ(messages_[1].text,
@@ -244,7 +244,7 @@ TEST_F(FrmPlateauTest, SettingsThatCannotBeWrittenAtTheEndAreReported)
 TEST_F(FrmPlateauTest, NewGameAsksNothingAndKeepsTheMembers)
 {
     Affiche(fenetre_);
-    fenetre_.NumTour = 4; // a game abandoned after four moves
+    fenetre_.Tour.NumTour = 4; // a game abandoned after four moves
     fenetre_.CmdGame->setEnabled(true);
     fenetre_.PicDef->show();
     EXPECT_EQ(fenetre_.TimerEpie->Interval(), 1000);
@@ -263,7 +263,7 @@ TEST_F(FrmPlateauTest, NewGameAsksNothingAndKeepsTheMembers)
     EXPECT_EQ(fenetre_.VersOptions, 0);
     EXPECT_FALSE(fenetre_.CmdGame->isEnabled());
     EXPECT_FALSE(fenetre_.PicDef->isVisible());
-    EXPECT_EQ(fenetre_.NumTour, 4);
+    EXPECT_EQ(fenetre_.Tour.NumTour, 4);
     EXPECT_EQ(Pioche.size(), 102);
     reponse_ = 7;
     QTest::mouseClick(fenetre_.CmdQuitte, Qt::LeftButton);

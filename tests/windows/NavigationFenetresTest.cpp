@@ -20,11 +20,13 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        Fenetres::SetChargeurFrmPartie([this] {
-            ++retoursPartie_;
-            partie_.Load();
+        Services([this](ServicesProgramme& s) {
+            s.frmPartie = [this] {
+                ++retoursPartie_;
+                partie_.Load();
+            };
+            s.frmPlateau = [this] { plateau_.Load(); };
         });
-        Fenetres::SetChargeurFrmPlateau([this] { plateau_.Load(); });
         InstalleListesDeTest();
         QFile::copy(QStringLiteral(ARDOISINE_SOURCE_DIR "/resources/documents/lecran.rtf"),
                     CheminProg + QStringLiteral("lecran.rtf"));

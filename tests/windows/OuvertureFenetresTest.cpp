@@ -44,7 +44,7 @@ protected:
 
 TEST_F(OuvertureFenetresTest, AWindowHandedOverToWithoutALoaderEndsTheProgram)
 {
-    Fenetres::SetChargeurFrmPartie({});
+    Services([&](ServicesProgramme& s) { s.frmPartie = {}; });
     {
         FrmPlateau plateau; // "Nouvelle partie" goes through the new-game window
         Affiche(plateau);
@@ -63,7 +63,7 @@ TEST_F(OuvertureFenetresTest, AWindowHandedOverToWithoutALoaderEndsTheProgram)
     fins_.clear();
     {
         FrmEcranResol ecran; // a high enough screen hands over to the new-game window unseen
-        ScreenMetrics::SetSizeForTests(QSize(1024, 768));
+        Services([&](ServicesProgramme& s) { s.ecran = QSize(1024, 768); });
         ecran.Load();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !fins_.empty(); }, 5000));
         EXPECT_EQ(fins_, std::vector<int>{0});
@@ -74,8 +74,8 @@ TEST_F(OuvertureFenetresTest, AWindowHandedOverToWithoutALoaderEndsTheProgram)
 
 TEST_F(OuvertureFenetresTest, AWindowOpenedOverTheGameWindowWithoutALoaderClosesAtOnce)
 {
-    Fenetres::SetChargeurFrmBest({});
-    Fenetres::SetChargeurFrmAbout({});
+    Services([&](ServicesProgramme& s) { s.frmBest = {}; });
+    Services([&](ServicesProgramme& s) { s.frmAbout = {}; });
     FrmPlateau plateau;
     Affiche(plateau);
     QTest::mouseClick(plateau.CmdMeilleur, Qt::LeftButton);

@@ -58,10 +58,8 @@ void PartieDeTest::NouvellePartie()
     fenetre_.TimFrmFin->SetInterval(0); // no final-score box from an earlier game
     fenetre_.MonPlateau = std::make_unique<ClsPlateau>();
     fenetre_.DrawGrille();
-    fenetre_.NumTour = 0;
-    fenetre_.NumTirage = 1;
-    fenetre_.LblPtsJoueur->setText(QStringLiteral("0"));
-    fenetre_.TxtHisto->clear();
+    fenetre_.Tour.Commence();
+    fenetre_.AfficheTour();
     for (auto& c : fenetre_.Reglette)
         c = {QString(), -1};
     for (int i = 0; i < 7; ++i) {

@@ -61,7 +61,7 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
         CliqueValider(racksSuivants[coup - 1]);
         score += suggestion->CountP();
         EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QString::number(score));
-        EXPECT_EQ(fenetre_.NumTour, coup);
+        EXPECT_EQ(fenetre_.Tour.NumTour, coup);
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText().split(u'\n').size(), coup);
         EXPECT_EQ(fenetre_.MonPlateau->GetMot(place),
                   QString::fromLatin1(suggestion->Express()).toUpper().toStdString());

@@ -82,14 +82,14 @@ TEST_F(SubJouerSonTest, PlaysTheAskedSoundOnlyWhenSoundsAreOn)
     EXPECT_EQ(sons_.numeros, (std::vector<int>{1, 2, 3, 5, 6, 1, 1}));
 
     // A sound that cannot be loaded simply does not play.
-    EmbeddedResource::SetRoot(dossier_.path());
+    Services([&](ServicesProgramme& s) { s.ressources = dossier_.path(); });
     SubJouerSon(3);
     EXPECT_EQ(sons_.numeros.size(), 7u);
 }
 
 TEST_F(SubJouerSonTest, WithoutAnAudioDeviceTheRealOutputIsSilentAndReturnsAtOnce)
 {
-    LecteurSon::Installe(nullptr);
+    Services([&](ServicesProgramme& s) { s.son = nullptr; });
     OptSon = -1;
     QElapsedTimer duree;
     duree.start();

@@ -40,14 +40,15 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
         EXPECT_EQ(fenetre_.LblPts->text(), QString::number(suggestion.CountP())) << place;
 
         CliqueValider(QStringLiteral("eeeeeee")); // the next player's rack
+        EXPECT_EQ(fenetre_.Tour.Score, suggestion.CountP()) << place;
         EXPECT_EQ(fenetre_.LblPtsJoueur->text(), QString::number(suggestion.CountP())) << place;
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText(),
                   QStringLiteral("01 CHAT           %1").arg(suggestion.CountP(), 3))
             << place;
         EXPECT_EQ(fenetre_.LblTirage->text(), QStringLiteral("01"));
         EXPECT_EQ(fenetre_.LblSolution->text(), QStringLiteral("''CHAT''"));
-        EXPECT_EQ(fenetre_.NumTour, 1);
-        EXPECT_EQ(fenetre_.NumTirage, 2);
+        EXPECT_EQ(fenetre_.Tour.NumTour, 1);
+        EXPECT_EQ(fenetre_.Tour.NumTirage, 2);
         EXPECT_EQ(NbSensCoup, 0);
         EXPECT_FALSE(fenetre_.MonPlateau->SubWordFirst());
         EXPECT_EQ(fenetre_.MonPlateau->GetMot(place), "CHAT") << place;
@@ -72,9 +73,9 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
 TEST_F(ValidationTest, AMoveReusingBoardLettersTakesOnlyItsOwnTilesOffTheRack)
 {
     Valide("chat", "H7");
-    fenetre_.NumTirage = 10;
-    fenetre_.TxtHisto->setPlainText(QStringLiteral("09 CHAT            18"));
-    fenetre_.LblPtsJoueur->setText(QStringLiteral("18"));
+    fenetre_.Tour.NumTirage = 10;
+    fenetre_.Tour.Historique = QStringList{QStringLiteral("09 CHAT            18")};
+    fenetre_.Tour.Score = 18;
     PoseReglette("bcs");
     Glisse(0, Case(8, 6));
     Glisse(1, Case(8, 8));
@@ -127,7 +128,7 @@ TEST_F(ValidationTest, TheWindowKeepsItsLookWhileTheNextRackIsEntered)
         ReponseFrmJetons::Valide(d);
     });
     CliqueValider();
-    EXPECT_EQ(fenetre_.NumTour, 1);
+    EXPECT_EQ(fenetre_.Tour.NumTour, 1);
 }
 
 TEST_F(ValidationTest, HistoryLines)
@@ -146,17 +147,17 @@ TEST_F(ValidationTest, HistoryLines)
         {3, "constitutionnel", 104, QStringLiteral("03 CONSTITUTIONNEL104"), QStringLiteral("03")},
     };
     for (const auto& c : cas) {
-        fenetre_.TxtHisto->clear();
-        fenetre_.NumTirage = c.numTirage;
-        fenetre_.NumTour = 4;
+        fenetre_.Tour.Historique.clear();
+        fenetre_.Tour.NumTirage = c.numTirage;
+        fenetre_.Tour.NumTour = 4;
         ClsWord w;
         w.Express(c.mot);
         w.CountP(c.points);
         fenetre_.SubHistorique(w);
         EXPECT_EQ(fenetre_.TxtHisto->toPlainText(), c.ligne);
         EXPECT_EQ(fenetre_.LblTirage->text(), c.tirage);
-        EXPECT_EQ(fenetre_.NumTirage, c.numTirage + 1);
-        EXPECT_EQ(fenetre_.NumTour, 5);
+        EXPECT_EQ(fenetre_.Tour.NumTirage, c.numTirage + 1);
+        EXPECT_EQ(fenetre_.Tour.NumTour, 5);
     }
 }
 

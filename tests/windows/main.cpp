@@ -1,5 +1,5 @@
-#include "Bureau.h"
 #include "EnvironnementFenetres.h"
+#include "ServicesProgramme.h"
 
 #include <QApplication>
 
@@ -10,7 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Bureau::SetOuvreur(RefuseLesOuvertures);
+    ServicesProgramme services;
+    services.bureau = RefuseLesOuvertures;
+    ServicesProgramme::Installe(services);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
