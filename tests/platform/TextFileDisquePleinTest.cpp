@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +148,36 @@ TEST_F(TextFileDisquePleinTest, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
             << (plusLong ? "longer" : "shorter");
     }
     chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+}
+
+namespace {
+// In a folder that takes no new file, as a user other than its owner: rewrites the file in place
+// with a shorter text and is killed once the new bytes are in, before the file is cut to them.
+void TueAvantLaCoupe(const QString& chemin)
+{
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::_Exit(2);
+    TextFile::SetFaultForTests(Fault{Fault::Kind::KillBeforeCut});
+    TextFile::ReplaceText(chemin, QStringLiteral("court\r\n"));
+    std::_Exit(3); // not killed: the file was not rewritten in place
+}
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, AKillDuringARewriteInPlaceLeavesNoOldLineBehindTheNewText)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("ferme")));
+    const QString chemin = Chemin("ferme") + QStringLiteral("/Option.ret");
+    chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
+    ASSERT_TRUE(TextFile::ReplaceText(chemin, QStringLiteral("l'ancien texte\r\n")));
+    chmod(QFile::encodeName(chemin).constData(), 0666);
+    chmod(QFile::encodeName(Chemin("ferme")).constData(), 0555);
+    EXPECT_EXIT(TueAvantLaCoupe(chemin), ::testing::KilledBySignal(SIGKILL), "");
+    chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+    // The new text, then empty lines up to the old length (16 bytes): no old byte is left.
+    std::string octets;
+    ASSERT_TRUE(TextFile::ReadBytes(chemin, octets));
+    EXPECT_EQ(octets, "court\r\n\n\r\n\r\n\r\n\r\n");
 }
 
 namespace {
