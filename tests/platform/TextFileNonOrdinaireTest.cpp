@@ -1,5 +1,6 @@
 // Names that lead to something other than a regular file, files too large, and the temporary
 // files that a replacement stopped part way leaves.
+#include "DossierDeFichiers.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -18,33 +19,17 @@
 #include <gtest/gtest.h>
 
 namespace {
-class TextFileNonOrdinaireTest : public ::testing::Test
+class TextFileNonOrdinaireTest : public DossierDeFichiers
 {
 protected:
-    void TearDown() override { TextFile::SetFaultForTests(std::nullopt); }
-    QString Chemin(const char* nom) const { return dossier_.filePath(QString::fromLatin1(nom)); }
     std::string Encode(const char* nom) const
     {
         return QFile::encodeName(Chemin(nom)).toStdString();
-    }
-    void Ecrit(const char* nom, const std::string& octets) const
-    {
-        QFile fichier(Chemin(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets.data(), static_cast<qint64>(octets.size()));
-    }
-    std::string Octets(const char* nom) const
-    {
-        std::string octets;
-        TextFile::ReadBytes(Chemin(nom), octets);
-        return octets;
     }
     void Lien(const std::string& cible, const char* nom) const
     {
         ASSERT_EQ(symlink(cible.c_str(), Encode(nom).c_str()), 0) << nom;
     }
-
-    QTemporaryDir dossier_;
 };
 
 // Reads each name, then tries to replace, append to and remove it; every call must be refused
@@ -112,7 +97,7 @@ TEST_F(TextFileNonOrdinaireTest, OnlyRegularFilesAreReadReplacedOrRemoved)
     ASSERT_TRUE(TextFile::ReadText(Chemin("lien.ret"), texte));
     EXPECT_EQ(texte, QStringLiteral("ancien\r\n"));
     ASSERT_TRUE(TextFile::ReplaceText(Chemin("lien.ret"), QStringLiteral("nouveau\r\n")));
-    EXPECT_EQ(Octets("cible.ret"), "nouveau\r\n");
+    EXPECT_EQ(Lit("cible.ret"), "nouveau\r\n");
     EXPECT_TRUE(QFileInfo(Chemin("lien.ret")).isSymLink());
 }
 
@@ -128,7 +113,7 @@ TEST_F(TextFileNonOrdinaireTest, AFileTooLargeForAProgramFileIsNotRead)
     EXPECT_EQ(TextFile::LastFailure().number, EFBIG);
     EXPECT_TRUE(TextFile::LastFailure().reading);
     EXPECT_FALSE(TextFile::AppendText(Chemin("gros.ret"), QStringLiteral("x\r\n")));
-    EXPECT_EQ(Octets("gros.ret"), plein + "b");
+    EXPECT_EQ(Lit("gros.ret"), plein + "b");
 }
 
 TEST_F(TextFileNonOrdinaireTest, TheLeftTemporaryFilesOfAFileAreRemovedAndNothingElse)
