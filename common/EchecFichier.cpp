@@ -6,7 +6,7 @@
 
 QString EchecFichier::Raison(const TextFile::Failure& echec)
 {
-    if (echec.notAFile)
+    if (echec.notAFile || echec.number == EISDIR)
         return QStringLiteral("Ce nom n'est pas celui d'un fichier.");
     switch (echec.number) {
     case ENOSPC:
@@ -14,7 +14,6 @@ QString EchecFichier::Raison(const TextFile::Failure& echec)
     case EACCES:
     case EPERM:
     case EROFS: return QStringLiteral("Accès refusé.");
-    case EISDIR: return QStringLiteral("Ce nom n'est pas celui d'un fichier.");
     case ENOENT:
     case ENOTDIR: return QStringLiteral("Le fichier n'existe pas.");
     case EFBIG: return QStringLiteral("Le fichier est trop grand.");
