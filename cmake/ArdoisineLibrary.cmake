@@ -35,6 +35,17 @@ function(ardoisine_test name)
   target_compile_definitions(${name} PRIVATE
     ARDOISINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_QT})
+  if(ARG_QT)
+    # Listing the tests makes an application object, which needs a display, and CTest lists
+    # them (the discovery) outside the tests' environment: the program is started with the
+    # offscreen platform for its listing as for its tests, so that CTest runs without a display.
+    set(sans_ecran ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${sans_ecran}")
+    add_test(NAME ${name}.ListedWithoutADisplay
+             COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                     --unset=QT_QPA_PLATFORM ${sans_ecran} $<TARGET_FILE:${name}>
+                     --gtest_list_tests)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

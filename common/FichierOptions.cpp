@@ -1,13 +1,13 @@
 #include "FichierOptions.h"
 
 #include "CommonGlobals.h"
+#include "EchecFichier.h"
 #include "ItemReader.h"
 #include "MsgBox.h"
 #include "TextFile.h"
 
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -89,6 +89,11 @@ Echec LitLignes(ItemReader& lecteur)
 }
 } // namespace
 
+QString CheminFichierOptions()
+{
+    return CheminProg + nomFichier;
+}
+
 void OptionsParDefaut()
 {
     OptMessages = QStringLiteral("Oui");
@@ -105,7 +110,7 @@ void OptionsParDefaut()
 void LitFichierOptions()
 {
     QString texte;
-    if (!TextFile::ReadText(CheminProg + nomFichier, texte)) {
+    if (!TextFile::ReadText(CheminFichierOptions(), texte)) {
         OptionsParDefaut();
         return;
     }
@@ -125,7 +130,7 @@ bool EcritFichierOptions()
         QStringLiteral("Def mots 23 ") + QString::number(OptDefMots23) + rl +
         QStringLiteral("Encadrement ") + QString::number(OptEncadrement) + rl +
         QStringLiteral("ResolutionE ") + QString::number(OptResolutionE) + rl;
-    return TextFile::ReplaceText(CheminProg + nomFichier, texte);
+    return TextFile::ReplaceText(CheminFichierOptions(), texte);
 }
 
 void EcritFichierOptionsEnSortant()
@@ -134,8 +139,7 @@ void EcritFichierOptionsEnSortant()
         return;
     const TextFile::Failure& echec = TextFile::LastFailure();
     const QString raison = echec.accessDenied ? QStringLiteral("Fichier uniquement en lecture.")
-                           : echec.number == ENOSPC ? QStringLiteral("Le disque est plein.")
-                                                    : echec.text;
+                                              : EchecFichier::Raison(echec);
     TexteMsg = QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier ") +
                nomFichier + QStringLiteral(".      ") + RetourLigne + raison +
                QStringLiteral("      ") + RetourLigne + RetourLigne +

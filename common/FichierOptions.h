@@ -5,6 +5,11 @@
 // "Def mots 23 n", "Encadrement n", "ResolutionE n" (of the last four only the last character
 // is read back).
 
+#include <QString>
+
+// The file in the program folder.
+QString CheminFichierOptions();
+
 // The nine options' defaults: "Oui", 3, 120, True, True, 2, 1, 1, 0.
 void OptionsParDefaut();
 

@@ -82,11 +82,11 @@ public:
     // empty first-move board gets the rack's words across the centre, each placement drawn
     // horizontal or vertical at random. The board is the same afterwards. The direction list
     // starts afresh: entry i - 1 of `SensCoup` is the direction of move i, `NbSensCoup` their
-    // count. A rack of more than seven characters or holding anything but a-z and "?" throws
-    // std::invalid_argument, and a call while a search runs on this board (from an event let
-    // through) throws std::logic_error; both leave the board, its flags and its last moves as
-    // they were. Whatever ends the search, an exception included, the board comes back
-    // untransposed and `SubCherche` false.
+    // count. A rack of more than seven characters, of more than two jokers (the pool holds two)
+    // or holding anything but a-z and "?" throws std::invalid_argument, and a call while a
+    // search runs on this board (from an event let through) throws std::logic_error; both
+    // leave the board, its flags and its last moves as they were. Whatever ends the search, an
+    // exception included, the board comes back untransposed and `SubCherche` false.
     int32_t TrouveSolution(const std::string& Rack);
     // Level 5: the first of the moves with the highest score, after setting `SensMeilleur` to
     // its direction; nothing when the last search stored no move. Any other level only sets

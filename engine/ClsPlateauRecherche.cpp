@@ -14,12 +14,16 @@ namespace {
 // Room the list of moves and the direction list start with; both grow beyond it.
 constexpr size_t CapaciteCoups = 100000;
 constexpr size_t TuilesMax = 7;
+// The pool holds two jokers.
+constexpr long JokersMax = 2;
 constexpr size_t CoupsPrevus = 1536;
 
 void VerifieRack(const std::string& Rack)
 {
     if (Rack.size() > TuilesMax)
         throw std::invalid_argument("TrouveSolution: a rack holds at most seven tiles");
+    if (std::count(Rack.begin(), Rack.end(), '?') > JokersMax)
+        throw std::invalid_argument("TrouveSolution: a rack holds at most two jokers");
     for (char c : Rack)
         if (c != '?' && (c < 'a' || c > 'z'))
             throw std::invalid_argument("TrouveSolution: a rack holds letters a-z and ?");

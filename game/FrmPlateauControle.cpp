@@ -25,18 +25,22 @@ const QColor grisClair(224, 224, 224);
 const QColor grisFonce(128, 128, 128);
 
 // Hands the key presses and focus changes of the box and the clicks on the ticked box to the
-// window's handlers.
+// window's handlers. The controls outlive the game window's own part: while the window is being
+// destroyed it is no longer a FrmPlateau, and their last events (the box losing the focus) are
+// left alone.
 class AiguillageVerification : public QObject
 {
 public:
     AiguillageVerification(FrmPlateau* fenetre, QObject* parent)
-        : QObject(parent), fenetre_(fenetre)
+        : QObject(parent), fenetre_(fenetre), objetFenetre_(fenetre)
     {
     }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
+        if (!qobject_cast<FrmPlateau*>(objetFenetre_))
+            return false;
         if (objet == fenetre_->ImgA) {
             if (evenement->type() == QEvent::MouseButtonRelease)
                 fenetre_->ImgA_Click();
@@ -60,6 +64,7 @@ protected:
 
 private:
     FrmPlateau* fenetre_;
+    QObject* objetFenetre_; // the same window, as the object its controls' destruction leaves
 };
 
 bool LettreAZ(QChar c)

@@ -3,9 +3,10 @@
 #include "BackColor.h"
 #include "ClsPlateau.h"
 #include "CommonGlobals.h"
+#include "EchecFichier.h"
 #include "Fenetres.h"
+#include "FichierScores.h"
 #include "FrmFini.h"
-#include "ItemReader.h"
 #include "Ligne.h"
 #include "LigneScore.h"
 #include "MousePointer.h"
@@ -18,7 +19,6 @@
 #include "WindowLock.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,45 +29,12 @@
 // End of a game, abandon, recording the score.
 
 namespace {
-const QString sixBlancs(6, u' ');
-
-// Reads the entries of the best-games file (each line is one item), at most 50; none when there
-// is no file. False when the file is there but cannot be read.
-bool LitEntrees(QStringList& entrees)
-{
-    if (!QFileInfo::exists(LigneScore::Chemin()))
-        return true;
-    QString texte;
-    if (!TextFile::ReadText(LigneScore::Chemin(), texte))
-        return false;
-    ItemReader lecteur(texte);
-    QString entree;
-    while (entrees.size() < 50 && lecteur.ReadItem(entree))
-        entrees << entree;
-    return true;
-}
-
-// A game qualifies when fewer than thirty games are recorded or when it beats at least one of
-// them. An entry whose first five characters form no number holds no game: any score beats it.
-bool Qualifie(const QStringList& entrees, int score)
-{
-    for (const QString& entree : entrees)
-        if (static_cast<float>(score) > LigneScore::Score(entree, 5).value_or(0))
-            return true;
-    return entrees.size() < 30;
-}
-
 // The message of a best-games file that could not be read or written: the read-only text under
-// 104, otherwise the system's number and text under 105.
+// 104, any other failure under 105.
 void MontreEchecFichier()
 {
     const TextFile::Failure& echec = TextFile::LastFailure();
-    if (echec.accessDenied)
-        TexteMsg = QStringLiteral("Erreur interne 104 - 75") + sixBlancs + RetourLigne +
-                   QStringLiteral("Fichier uniquement en lecture.") + sixBlancs;
-    else
-        TexteMsg = QStringLiteral("Erreur interne 105 - %1").arg(echec.number) + sixBlancs +
-                   RetourLigne + echec.text + sixBlancs;
+    TexteMsg = EchecFichier::ErreurInterne(echec.accessDenied ? 104 : 105, echec);
     MsgBox(TexteMsg);
 }
 } // namespace
@@ -177,15 +144,18 @@ void FrmPlateau::CmdArretBis_Click()
 void FrmPlateau::TimScore_Timer()
 {
     TimScore->SetInterval(0);
-    const QString cheminFichier = LigneScore::Chemin();
     const QString score = QString::number(Tour.Score);
     ScoreFinal = std::abs(Tour.Score);
+    // The line of the game, dated when it is built.
+    const auto ligne = [&] {
+        return LigneScore::Construit(score, NomPartie, QDateTime::currentDateTime());
+    };
     bool ecrit = false;
-    QStringList entrees;
+    FichierScores fichier(LigneScore::Chemin());
     // A file that is there but cannot be read is reported, and nothing is recorded.
-    if (!LitEntrees(entrees)) {
+    if (fichier.Lit() == FichierScores::Lecture::Illisible) {
         MontreEchecFichier();
-    } else if (!Qualifie(entrees, ScoreFinal)) {
+    } else if (!fichier.GarderaitLaLigne(ligne())) {
         TexteMsg = QStringLiteral("Désolé, mais votre score, bien que respectable, n'est       ") +
                    RetourLigne +
                    QStringLiteral("pas suffisant pour figurer dans les trente meilleurs.");
@@ -199,8 +169,7 @@ void FrmPlateau::TimScore_Timer()
         MsgBox(TexteMsg, MessageBox::Buttons::YesNo, MessageBox::Icon::Information, 1);
         if (RepMsg != 6)
             return;
-        const QString ligne = LigneScore::Construit(score, NomPartie, QDateTime::currentDateTime());
-        ecrit = TextFile::AppendText(cheminFichier, ligne + QStringLiteral("\r\n"));
+        ecrit = fichier.Ajoute(ligne());
         if (!ecrit)
             MontreEchecFichier();
     }

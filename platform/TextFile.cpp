@@ -2,12 +2,15 @@
 
 #include "Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <unistd.h>
@@ -26,18 +29,35 @@ std::optional<Fault> PrendPanne()
     return panne;
 }
 
-bool Echec(bool refus, int numero, const QString& texte)
+bool Echec(const TextFile::Failure& echec)
 {
-    derniereEchec = {refus, numero, texte};
+    derniereEchec = echec;
     return false;
 }
 
-bool EchecSysteme(int numero)
+TextFile::Failure EchecDuSysteme(int numero)
 {
     if (numero == 0)
         numero = EIO;
-    return Echec(numero == EACCES || numero == EPERM, numero,
-                 QString::fromLocal8Bit(std::strerror(numero)));
+    TextFile::Failure echec;
+    echec.number = numero;
+    echec.text = QString::fromLocal8Bit(std::strerror(numero));
+    return echec;
+}
+
+// A write or removal that failed; a refusal is that of a read-only file or folder.
+bool EchecSysteme(int numero)
+{
+    TextFile::Failure echec = EchecDuSysteme(numero);
+    echec.accessDenied = echec.number == EACCES || echec.number == EPERM || echec.number == EROFS;
+    return Echec(echec);
+}
+
+bool EchecLecture(int numero)
+{
+    TextFile::Failure echec = EchecDuSysteme(numero);
+    echec.reading = true;
+    return Echec(echec);
 }
 
 bool Refus()
@@ -48,6 +68,40 @@ bool Refus()
 bool DisquePlein()
 {
     return EchecSysteme(ENOSPC);
+}
+
+// True when the name leads to something other than a regular file: a folder, a device, a pipe,
+// or a link that leads nowhere (a link to a regular file stands for it). Nothing at all is not
+// refused here.
+bool PasUnFichier(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() ? !info.isFile() : info.isSymLink();
+}
+
+bool EchecPasUnFichier(const QString& chemin, bool lecture)
+{
+    TextFile::Failure echec = EchecDuSysteme(QFileInfo(chemin).isDir() ? EISDIR : EINVAL);
+    echec.reading = lecture;
+    echec.notAFile = true;
+    return Echec(echec);
+}
+
+// Reads the bytes of a regular file, at most `limite` of them (none: no limit).
+bool Lit(const QString& chemin, std::string& octets, std::optional<qint64> limite)
+{
+    if (PasUnFichier(chemin))
+        return EchecPasUnFichier(chemin, true);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return EchecLecture(errno);
+    const QByteArray contenu = limite ? fichier.read(*limite + 1) : fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return EchecLecture(errno);
+    if (limite && contenu.size() > *limite)
+        return EchecLecture(EFBIG);
+    octets.assign(contenu.constData(), static_cast<size_t>(contenu.size()));
+    return true;
 }
 
 bool DisquePleinA(const std::optional<Fault>& panne, qint64 taille, bool aLaVidange)
@@ -87,9 +141,18 @@ bool Vide(QFileDevice& fichier, qint64 taille, const std::optional<Fault>& panne
     return true;
 }
 
-// Rewrites a file in place, for a folder where no new file may be made. The new bytes go over
-// the old ones; should any of them be refused, the old bytes, which fit where they were, are
-// put back.
+// `nombre` bytes of empty lines: CR LF pairs, behind a lone LF when the number is odd.
+std::string LignesVides(qint64 nombre)
+{
+    std::string lignes(nombre % 2 == 1 ? "\n" : "");
+    for (qint64 i = 0; i < nombre / 2; ++i)
+        lignes += "\r\n";
+    return lignes;
+}
+
+// Rewrites a file in place, for a folder where no new file may be made (see
+// TextFile::ReplaceText for what a kill leaves). Should any byte be refused, the old bytes,
+// which fit where they were, are put back.
 bool ReecritSurPlace(const QString& chemin, const std::string& octets,
                      const std::optional<Fault>& panne)
 {
@@ -100,10 +163,16 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
     if (fichier.error() != QFileDevice::NoError || !fichier.seek(0))
         return EchecSysteme(errno);
     const qint64 taille = static_cast<qint64>(octets.size());
-    bool ecrit = Ecrit(fichier, octets, panne);
+    const std::string tampon = octets + LignesVides(std::max<qint64>(anciens.size() - taille, 0));
+    bool ecrit =
+        Ecrit(fichier, tampon, panne) && Vide(fichier, static_cast<qint64>(tampon.size()), panne);
+    if (ecrit && panne && panne->kind == Fault::Kind::KillBeforeCut)
+        ::raise(SIGKILL);
     if (ecrit && !fichier.resize(taille))
         ecrit = EchecSysteme(errno);
-    if (ecrit && Vide(fichier, taille, panne))
+    if (ecrit && ::fsync(fichier.handle()) != 0 && errno != EINVAL)
+        ecrit = EchecSysteme(errno);
+    if (ecrit)
         return true;
     // What could not be written is dropped with the handle; a fresh one puts the old bytes back.
     fichier.close();
@@ -120,9 +189,9 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
 {
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
+    if (PasUnFichier(chemin))
+        return EchecPasUnFichier(chemin, false);
     const QFileInfo info(chemin);
-    if (info.isDir())
-        return EchecSysteme(EISDIR);
     if (info.exists() && !info.isWritable())
         return Refus();
     QSaveFile fichier(chemin);
@@ -146,24 +215,23 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
 
 bool TextFile::ReadBytes(const QString& path, std::string& bytes)
 {
-    if (QFileInfo(path).isDir())
-        return EchecSysteme(EISDIR);
-    QFile fichier(path);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return EchecSysteme(errno);
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return EchecSysteme(errno);
-    bytes.assign(contenu.constData(), static_cast<size_t>(contenu.size()));
-    return true;
+    return Lit(path, bytes, std::nullopt);
 }
 
 bool TextFile::ReadText(const QString& path, QString& text)
 {
+    if (panneArmee && panneArmee->kind == Fault::Kind::ReadDenied) {
+        panneArmee.reset();
+        return EchecLecture(EACCES);
+    }
     std::string octets;
-    if (!ReadBytes(path, octets))
+    if (!Lit(path, octets, MaxTextBytes))
         return false;
-    text = Cp1252::ToUnicode(octets);
+    // The UTF-8 byte-order mark of a file saved by a text editor.
+    const std::string_view marque = "\xEF\xBB\xBF";
+    const std::string_view texte =
+        std::string_view(octets).starts_with(marque) ? std::string_view(octets).substr(3) : octets;
+    text = Cp1252::ToUnicode(texte);
     return true;
 }
 
@@ -177,8 +245,10 @@ bool TextFile::AppendText(const QString& path, const QString& text)
 {
     const std::optional<Fault> panne = PrendPanne();
     std::string octets;
-    if (QFileInfo::exists(path) && !ReadBytes(path, octets))
+    if (QFileInfo::exists(path) && !Lit(path, octets, MaxTextBytes))
         return false;
+    if (!text.isEmpty() && !octets.empty() && octets.back() != '\n' && octets.back() != '\r')
+        octets += "\r\n";
     octets += Cp1252::FromUnicode(text);
     return Remplace(path, octets, panne);
 }
@@ -189,8 +259,8 @@ bool TextFile::Remove(const QString& path)
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
     const QFileInfo info(path);
-    if (info.isDir())
-        return EchecSysteme(EISDIR);
+    if (info.exists() && !info.isFile())
+        return EchecPasUnFichier(path, false);
     if (!info.exists())
         return true;
     // A file that may not be written is kept, as a read-only file is.
@@ -200,6 +270,20 @@ bool TextFile::Remove(const QString& path)
     if (!fichier.remove())
         return EchecSysteme(errno);
     return true;
+}
+
+void TextFile::RemoveLeftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString nom = info.fileName();
+    // QSaveFile names its temporary file after the file: a dot and six letters or digits.
+    static const QRegularExpression suffixe(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir dossier = info.absoluteDir();
+    const QFileInfoList restes = dossier.entryInfoList(
+        {nom + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& reste : restes)
+        if (reste.isFile() && suffixe.match(reste.fileName().mid(nom.size())).hasMatch())
+            QFile::remove(reste.filePath());
 }
 
 const TextFile::Failure& TextFile::LastFailure()

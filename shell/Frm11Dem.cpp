@@ -5,6 +5,7 @@
 #include "EmbeddedWordLists.h"
 #include "FichierOptions.h"
 #include "FrmEcranResol.h"
+#include "LigneScore.h"
 #include "MousePointer.h"
 #include "MsgBox.h"
 #include "ProgramEnd.h"
@@ -12,6 +13,7 @@
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
 #include "StepTimer.h"
+#include "TextFile.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -72,6 +74,9 @@ void Frm11Dem::Form_Load()
         ProgramEnd::End(0);
         return;
     }
+    // What writes of the two files stopped part way in an earlier run left beside them goes.
+    TextFile::RemoveLeftovers(CheminFichierOptions());
+    TextFile::RemoveLeftovers(LigneScore::Chemin());
     MousePointer::Hourglass(this);
     PlaceProgression(departProgression);
     LitFichierOptions();

@@ -1,6 +1,7 @@
 #include "FrmBest.h"
 
 #include "CommonGlobals.h"
+#include "EchecFichier.h"
 #include "FabriqueControles.h"
 #include "FichierScores.h"
 #include "LigneScore.h"
@@ -81,7 +82,12 @@ void FrmBest::TimDeb_Timer()
     const int nbListees = std::min(fichier.NbClassees(), FichierScores::NbMeilleures);
     for (int rang = 1; rang <= nbListees; ++rang)
         LstSco->addItem(fichier.LigneDeListe(rang));
-    RangNouveau = fichier.RangDe(ScoreFinal);
+    // The line just recorded is the file's last one, after any older line of the same score.
+    const int rangDerniere = fichier.RangDeLaDerniereLigne();
+    RangNouveau =
+        rangDerniere > 0 && FichierScores::Score(fichier.LigneDuRang(rangDerniere)) == ScoreFinal
+            ? rangDerniere
+            : 0;
     if (fichier.ACouper() && !fichier.Coupe())
         MontreEchec(TextFile::LastFailure().accessDenied ? 111 : 112);
     MousePointer::Default(this);
@@ -89,8 +95,11 @@ void FrmBest::TimDeb_Timer()
         CmdEff->setEnabled(true);
     } else {
         CmdEff->setEnabled(false);
-        TexteMsg = QStringLiteral("Aucune partie n'est actuellement enregistrée.") + sixBlancs;
-        MsgBox(TexteMsg, MessageBox::Buttons::Ok, MessageBox::Icon::Information);
+        // A file that could not be read has been reported: it may well hold games.
+        if (lecture != FichierScores::Lecture::Illisible) {
+            TexteMsg = QStringLiteral("Aucune partie n'est actuellement enregistrée.") + sixBlancs;
+            MsgBox(TexteMsg, MessageBox::Buttons::Ok, MessageBox::Icon::Information);
+        }
     }
     if (ModeBest != 1)
         return;
@@ -144,12 +153,7 @@ void FrmBest::CmdEff_Click()
 
 void FrmBest::MontreEchec(int numero)
 {
-    const TextFile::Failure& echec = TextFile::LastFailure();
-    const QString detail =
-        echec.accessDenied ? QStringLiteral("Fichier uniquement en lecture.") : echec.text;
-    const int numeroSysteme = echec.accessDenied ? 75 : echec.number;
-    TexteMsg = QStringLiteral("Erreur interne %1 - %2").arg(numero).arg(numeroSysteme) + sixBlancs +
-               RetourLigne + detail + sixBlancs;
+    TexteMsg = EchecFichier::ErreurInterne(numero, TextFile::LastFailure());
     MsgBox(TexteMsg);
 }
 

@@ -39,7 +39,7 @@ public:
 
     int NbLignes = 0;    // lines read from the file; 0 once the list is cleared
     int PasLigne = 0;    // steps of the selection walk done
-    int RangNouveau = 0; // rank of the line holding ScoreFinal; 0 when none does
+    int RangNouveau = 0; // rank of the line just recorded (ScoreFinal); 0 when it is not listed
 
     std::array<QLabel*, 9> Lbl{}; // 0 to 3 and 8: the column headers
     QListWidget* LstSco;
@@ -61,8 +61,7 @@ private:
     void ConstruitControles();
     void Relie();
     void PlaceFenetre();
-    // Shows a file failure: the read-only text when access was refused, otherwise the system's
-    // number and text, under the given internal error number.
+    // Shows the last file failure under the given internal error number.
     static void MontreEchec(int numero);
 
     QWidget* fenetreJeu_;

@@ -89,7 +89,8 @@ TEST_F(SearchSafetyTest, ABadRackIsRefusedAndLeavesTheLastSearch)
     const std::string coups = Coups(plateau, n);
     const std::string avant = TexteDuPlateau(plateau);
     ClsPlateau vide;
-    for (const char* rack : {"abcdefgh", "eeeeeeeee", "LES", "le s", "le1", "a\xE9", "le*", "a-"}) {
+    for (const char* rack :
+         {"abcdefgh", "eeeeeeeee", "???eais", "a???", "LES", "le s", "le1", "a\xE9", "le*", "a-"}) {
         EXPECT_THROW(plateau.TrouveSolution(rack), std::invalid_argument) << rack;
         EXPECT_FALSE(plateau.SubCherche()) << rack;
         EXPECT_TRUE(plateau.SubResult()) << rack;

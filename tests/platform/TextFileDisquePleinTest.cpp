@@ -1,3 +1,4 @@
+#include "DossierDeFichiers.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,27 +30,28 @@ const std::string options = "Oui\r\n3\r\n120\r\nSonYes\r\nDureeYes\r\nImg platea
                             "1\r\nEncadrement 1\r\nResolutionE 0\r\n";
 const QString ligneScore = QStringLiteral("87     Partie vocar 01      13/12/26   16:40\r\n");
 
-class TextFileDisquePleinTest : public ::testing::Test
+class TextFileDisquePleinTest : public DossierDeFichiers
 {
 protected:
-    void TearDown() override { TextFile::SetFaultForTests(std::nullopt); }
-
-    QString Chemin(const char* nom) const { return dossier_.filePath(QString::fromLatin1(nom)); }
-    void Ecrit(const char* nom, const std::string& octets) const
-    {
-        QFile fichier(Chemin(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets.data(), static_cast<qint64>(octets.size()));
-    }
-    std::string Lit(const char* nom) const
-    {
-        std::string octets;
-        TextFile::ReadBytes(Chemin(nom), octets);
-        return octets;
-    }
     QStringList Fichiers() const { return QDir(dossier_.path()).entryList(QDir::Files); }
-
-    QTemporaryDir dossier_;
+    // The settings file, holding `texte`, in a folder "ferme" that takes no new file; the
+    // folder is opened again at the end of the test.
+    QString DansUnDossierFerme(const QString& texte)
+    {
+        QDir(dossier_.path()).mkdir(QStringLiteral("ferme"));
+        const QString chemin = Chemin("ferme") + QStringLiteral("/Option.ret");
+        chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
+        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+        EXPECT_TRUE(TextFile::ReplaceText(chemin, texte));
+        chmod(QFile::encodeName(chemin).constData(), 0666);
+        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0555);
+        return chemin;
+    }
+    void TearDown() override
+    {
+        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+        DossierDeFichiers::TearDown();
+    }
 };
 } // namespace
 
@@ -134,19 +137,36 @@ void RemplaceSurPlaceSurUnDisquePlein(const QString& chemin, bool plusLong)
 TEST_F(TextFileDisquePleinTest, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("ferme")));
-    const QString chemin = Chemin("ferme") + QStringLiteral("/Option.ret");
-    chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
     for (const bool plusLong : {true, false}) {
-        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
-        ASSERT_TRUE(TextFile::ReplaceText(chemin, QStringLiteral("l'ancien texte\r\n")));
-        chmod(QFile::encodeName(chemin).constData(), 0666);
-        chmod(QFile::encodeName(Chemin("ferme")).constData(), 0555);
+        const QString chemin = DansUnDossierFerme(QStringLiteral("l'ancien texte\r\n"));
         EXPECT_EXIT(RemplaceSurPlaceSurUnDisquePlein(chemin, plusLong),
                     ::testing::ExitedWithCode(0), "")
             << (plusLong ? "longer" : "shorter");
     }
-    chmod(QFile::encodeName(Chemin("ferme")).constData(), 0755);
+}
+
+namespace {
+// In a folder that takes no new file, as a user other than its owner: rewrites the file in place
+// with a shorter text and is killed once the new bytes are in, before the file is cut to them.
+void TueAvantLaCoupe(const QString& chemin)
+{
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::_Exit(2);
+    TextFile::SetFaultForTests(Fault{Fault::Kind::KillBeforeCut});
+    TextFile::ReplaceText(chemin, QStringLiteral("court\r\n"));
+    std::_Exit(3); // not killed: the file was not rewritten in place
+}
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, AKillDuringARewriteInPlaceLeavesNoOldLineBehindTheNewText)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QString chemin = DansUnDossierFerme(QStringLiteral("l'ancien texte\r\n"));
+    EXPECT_EXIT(TueAvantLaCoupe(chemin), ::testing::KilledBySignal(SIGKILL), "");
+    // The new text, then empty lines up to the old length (16 bytes): no old byte is left.
+    std::string octets;
+    ASSERT_TRUE(TextFile::ReadBytes(chemin, octets));
+    EXPECT_EQ(octets, "court\r\n\n\r\n\r\n\r\n\r\n");
 }
 
 namespace {

@@ -62,6 +62,71 @@ TEST_F(TextFileTest, FailuresAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files), QStringList());
 }
 
+TEST_F(TextFileTest, AnAppendedTextStartsOnALineOfItsOwn)
+{
+    const struct
+    {
+        const char* avant; // nullptr: no file
+        const char* apres;
+    } cas[] = {
+        {nullptr, "x\r\n"},
+        {"", "x\r\n"},
+        {"a\r\n", "a\r\nx\r\n"},
+        {"a", "a\r\nx\r\n"},
+        {"a\n", "a\nx\r\n"},
+        {"a\r", "a\rx\r\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF\r\nx\r\n"},
+    };
+    for (const auto& c : cas) {
+        QFile::remove(Chemin("e.txt"));
+        if (c.avant) {
+            QFile fichier(Chemin("e.txt"));
+            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+            fichier.write(c.avant);
+        }
+        ASSERT_TRUE(TextFile::AppendText(Chemin("e.txt"), QStringLiteral("x\r\n")));
+        std::string octets;
+        ASSERT_TRUE(TextFile::ReadBytes(Chemin("e.txt"), octets));
+        EXPECT_EQ(octets, c.apres) << (c.avant ? c.avant : "no file");
+    }
+    // Nothing to add adds nothing, not even a line break.
+    ASSERT_TRUE(TextFile::ReplaceText(Chemin("e.txt"), QStringLiteral("a")));
+    ASSERT_TRUE(TextFile::AppendText(Chemin("e.txt"), QString()));
+    std::string octets;
+    ASSERT_TRUE(TextFile::ReadBytes(Chemin("e.txt"), octets));
+    EXPECT_EQ(octets, "a");
+}
+
+TEST_F(TextFileTest, AByteOrderMarkInFrontOfATextIsSkipped)
+{
+    const struct
+    {
+        const char* octets;
+        QString texte;
+    } cas[] = {
+        {"\xEF\xBB\xBF"
+         "900    Partie\r\n",
+         QStringLiteral("900    Partie\r\n")},
+        {"\xEF\xBB\xBF", QString()},
+        {"a\xEF\xBB\xBF", QString::fromUtf8("aï»¿")},
+        {"\xEF\xBB"
+         "a",
+         QString::fromUtf8("ï»a")},
+    };
+    for (const auto& c : cas) {
+        QFile fichier(Chemin("m.txt"));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(c.octets);
+        fichier.close();
+        QString texte;
+        ASSERT_TRUE(TextFile::ReadText(Chemin("m.txt"), texte));
+        EXPECT_EQ(texte, c.texte) << c.octets;
+        std::string octets;
+        ASSERT_TRUE(TextFile::ReadBytes(Chemin("m.txt"), octets));
+        EXPECT_EQ(octets, c.octets) << "the bytes are the file's";
+    }
+}
+
 namespace {
 // Replaces a file that may be written in a folder where no new file may be made, as a user
 // other than the folder's owner; leaves the process with 0 when the file holds the new text.

@@ -74,6 +74,8 @@ TEST_F(FichierOptionsTest, ReadsEveryLineOfAWholeFile)
     const Options attendues{QStringLiteral("Non"), 5, 200, 0, 0, 4, 0, 0, 1};
     EXPECT_EQ(Lit(Fichier({})), attendues);
     EXPECT_EQ(Lit(Fichier({}).chopped(2)), attendues) << "the last line break may be missing";
+    EXPECT_EQ(Lit(QString::fromLatin1("\xEF\xBB\xBF") + Fichier({})), attendues)
+        << "the byte-order mark of a file saved by a text editor is no part of line 1";
 }
 
 TEST_F(FichierOptionsTest, OnlyTheExactWordsSwitchSoundAndDurationOff)

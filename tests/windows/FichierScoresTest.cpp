@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,10 +104,15 @@ TEST_F(FichierScoresTest, LinesAreRankedByScoreTheOlderFirstOnATie)
     EXPECT_EQ(Liste(fichier),
               (std::vector<std::string>{"001  " + Ligne("300"), "002  " + Ligne("120", "Premier"),
                                         "003  " + Ligne("120", "Second"), "004  " + Ligne("95")}));
-    EXPECT_EQ(fichier.RangDe(120), 2) << "the older of two equal scores";
-    EXPECT_EQ(fichier.RangDe(95), 4);
-    EXPECT_EQ(fichier.RangDe(96), 0);
+    EXPECT_EQ(fichier.RangDeLaDerniereLigne(), 4);
     EXPECT_FALSE(fichier.ACouper());
+
+    // The last line, the one a recording adds, ranks after an older line of the same score.
+    Ecrit(Ligne("120", "Premier") + "\r\n" + Ligne("300") + "\r\n" + Ligne("120", "Second") +
+          "\r\n");
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    EXPECT_EQ(fichier.RangDeLaDerniereLigne(), 3);
+    EXPECT_EQ(fichier.LigneDuRang(3), Cp1252::ToUnicode(Ligne("120", "Second")));
 }
 
 TEST_F(FichierScoresTest, ThirtyOneLinesAreCutToTheThirtyBestInRankOrder)
@@ -243,4 +249,89 @@ TEST_F(FichierScoresTest, ARewriteInAReadOnlyFolderIsRefused)
     EXPECT_EXIT(CoupeDansUnDossierEnLecture(Chemin(), contenu), ::testing::ExitedWithCode(0), "");
     chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
     EXPECT_EQ(Octets(), contenu);
+}
+
+TEST_F(FichierScoresTest, ANewLineQualifiesOnlyWhenTheListKeepsIt)
+{
+    const auto lignes = [](int nombre, const char* score, const char* nom = "Partie vocar 01") {
+        std::string texte;
+        for (int i = 0; i < nombre; ++i)
+            texte += Ligne(score, nom) + "\r\n";
+        return texte;
+    };
+    const struct
+    {
+        const char* quoi;
+        std::optional<std::string> fichier;
+        const char* score;
+        bool garde;
+    } cas[] = {
+        {"no file", std::nullopt, "87", true},
+        {"an empty file", "", "87", true},
+        {"29 better games", lignes(29, "500"), "87", true},
+        {"30 better games and an empty line", lignes(30, "500") + "\r\n", "100", false},
+        {"30 better games, names with a comma", lignes(30, "500", "Partie, vocar"), "100", false},
+        {"10,000 better games", lignes(10000, "500"), "100", false},
+        {"30 equal scores", lignes(30, "300"), "300", false},
+        {"beats 30 scores", lignes(30, "300"), "301", true},
+        {"a damaged line among 30", lignes(29, "300") + "abcdefgh\r\n", "120", true},
+        {"a score of 0", std::nullopt, "0", false},
+        {"beyond four digits", lignes(30, "1234"), "12345", false},
+    };
+    for (const auto& c : cas) {
+        QFile::remove(Chemin());
+        if (c.fichier)
+            Ecrit(*c.fichier);
+        FichierScores fichier(Chemin());
+        ASSERT_NE(fichier.Lit(), FichierScores::Lecture::Illisible) << c.quoi;
+        const QString nouvelle = Cp1252::ToUnicode(Ligne(c.score, "Nouvelle"));
+        EXPECT_EQ(fichier.GarderaitLaLigne(nouvelle), c.garde) << c.quoi;
+        // The list read after the line is added agrees, and so does its cut.
+        ASSERT_TRUE(fichier.Ajoute(nouvelle)) << c.quoi;
+        ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu) << c.quoi;
+        EXPECT_EQ(fichier.RangDeLaDerniereLigne() > 0, c.garde) << c.quoi;
+        if (fichier.ACouper()) {
+            ASSERT_TRUE(fichier.Coupe()) << c.quoi;
+        }
+        if (c.garde) {
+            EXPECT_NE(Octets().find(Ligne(c.score, "Nouvelle")), std::string::npos) << c.quoi;
+        }
+    }
+}
+
+TEST_F(FichierScoresTest, ANewLineNeverJoinsALastLineWithoutItsBreak)
+{
+    // A last line without its CR LF: the new line comes on a line of its own, the old one whole.
+    const std::string ancienne = "879 Partie vocar 02 01/01/26 11:00";
+    Ecrit(ancienne);
+    FichierScores fichier(Chemin());
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("640", "Partie vocar 04"))));
+    EXPECT_EQ(Octets(), ancienne + "\r\n" + Ligne("640", "Partie vocar 04") + "\r\n");
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    EXPECT_EQ(fichier.NbClassees(), 2);
+    EXPECT_EQ(fichier.RangDeLaDerniereLigne(), 2);
+
+    // Binary bytes in the file: the new line survives the cut that follows.
+    std::string binaire;
+    for (int i = 0; i < 2000; ++i)
+        binaire += static_cast<char>((i * 37 + 11) % 256 == '\n' ? 'x' : (i * 37 + 11) % 256);
+    for (int i = 0; i < 40; ++i)
+        binaire[static_cast<size_t>(50 * i + 20)] = '\n';
+    Ecrit(binaire);
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("640"))));
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_TRUE(fichier.ACouper());
+    EXPECT_EQ(fichier.LigneDuRang(fichier.RangDeLaDerniereLigne()),
+              Cp1252::ToUnicode(Ligne("640")));
+    ASSERT_TRUE(fichier.Coupe());
+    EXPECT_NE(Octets().find(Ligne("640") + "\r\n"), std::string::npos) << "the new game is kept";
+}
+
+TEST_F(FichierScoresTest, AByteOrderMarkInFrontHidesNoGame)
+{
+    Ecrit("\xEF\xBB\xBF" + Ligne("900") + "\r\n" + Ligne("500") + "\r\n");
+    FichierScores fichier(Chemin());
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_EQ(fichier.NbClassees(), 2);
+    EXPECT_EQ(Cp1252::FromUnicode(fichier.LigneDuRang(1)), Ligne("900"));
 }

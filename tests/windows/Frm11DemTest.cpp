@@ -107,6 +107,22 @@ TEST_F(Frm11DemTest, TheLoadSetsTheStartValuesAndReadsTheSettings)
     EXPECT_TRUE(fins_.empty());
 }
 
+TEST_F(Frm11DemTest, TheTemporaryFilesThatStoppedWritesLeftAreRemoved)
+{
+    EcritOptions();
+    const QStringList restes{"Option.ret.AbC123", "bestsco.ret.x9Y8z7"};
+    const QStringList autres{"Option.ret.txt", "bestsco.ret.sauve", "autre.ret.AbC123"};
+    for (const QString& nom : restes + autres)
+        EcritFichier(nom, QStringLiteral("x\r\n"));
+    Frm11Dem dem;
+    dem.Form_Load();
+    for (const QString& nom : restes)
+        EXPECT_FALSE(QFile::exists(nom)) << nom.toStdString();
+    for (const QString& nom : autres)
+        EXPECT_TRUE(QFile::exists(nom)) << nom.toStdString();
+    EXPECT_EQ(OptMessages, QStringLiteral("Non")) << "the settings are still read";
+}
+
 TEST_F(Frm11DemTest, TheProgramFolderOfADriveRootHasOneSeparator)
 {
     QDir::setCurrent(QDir::rootPath());

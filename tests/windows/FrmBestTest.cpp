@@ -144,13 +144,13 @@ TEST_F(FrmBestTest, AfterARecordingTheNewLineIsSelectedAndTheRankCongratulated)
          1,
          QStringLiteral("SUPER SCORE !") + rl + rl +
              QStringLiteral("Vous venez de réaliser le meilleur score du classement.      ")},
-        {{300, 200, 87, 100},
+        {{300, 200, 100, 87},
          87,
          4,
          QStringLiteral("BRAVO !") + rl + rl +
              QStringLiteral("Votre score figure parmi les cinq meilleurs parties du "
                             "classement.      ")},
-        {{9, 8, 7, 6, 5, 4, 3, 2, 1, 5}, 5, 5, {}},
+        {{9, 8, 7, 6, 5, 4, 3, 2, 1, 5}, 5, 6, {}},
         {{90, 80, 70, 60, 50, 40, 30, 20, 10, 55}, 55, 5, {}},
         {{90, 80, 70, 60, 50, 40, 30, 20, 10, 45},
          45,
@@ -182,13 +182,24 @@ TEST_F(FrmBestTest, AfterARecordingTheNewLineIsSelectedAndTheRankCongratulated)
         EXPECT_FALSE(best_.isVisible()) << "Enter closes the window";
         EXPECT_EQ(ModeBest, -1);
     }
-    // A tie with an older line: the older line's rank; with five equal scores, rank 5 of the
-    // case above was the older 5 too.
-    EcritScores({300, 120, 95, 120});
-    ScoreFinal = 120;
+    // A tie with an older line: the new line, the file's last, ranks after it, and that rank
+    // is selected and congratulated.
+    messages_.clear();
+    EcritScores({700, 600, 500, 95, 500});
+    ScoreFinal = 500;
     Ouvre(1);
     ASSERT_TRUE(FinDeLaSelection());
-    EXPECT_EQ(best_.RangNouveau, 2);
+    EXPECT_EQ(best_.RangNouveau, 4);
+    EXPECT_EQ(best_.LstSco->currentRow(), 3);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.startsWith(QStringLiteral("BRAVO !")));
+    best_.close();
+    // A last line of another score is no recording of ScoreFinal: nothing is selected.
+    EcritScores({700, 500, 95});
+    ScoreFinal = 500;
+    Ouvre(1);
+    EXPECT_EQ(best_.RangNouveau, 0);
+    EXPECT_EQ(ModeBest, 0);
     best_.close();
 }
 
@@ -249,13 +260,29 @@ TEST_F(FrmBestTest, ClearingTheListDeletesTheFile)
     EXPECT_EQ(best_.NbLignes, 0);
 }
 
-TEST_F(FrmBestTest, AFolderInPlaceOfTheFileIsReportedAndListsNothing)
+TEST_F(FrmBestTest, AFileThatCannotBeReadIsSaidSoAndNotCalledEmpty)
 {
+    const QString debut = QStringLiteral("Erreur interne 112 - ");
+    // A file of five games that may not be read, then a folder in place of the file.
+    EcritScores({500, 400, 300, 200, 100});
+    const std::string avant = LitFichier(QStringLiteral("bestsco.ret"));
+    TextFile::SetFaultForTests(TextFile::Fault{TextFile::Fault::Kind::ReadDenied});
+    Ouvre(0);
+    ASSERT_EQ(messages_.size(), 1u) << "no ''Aucune partie'' for a file of five games";
+    EXPECT_EQ(messages_[0].text, debut + QStringLiteral("13      \r\nLe fichier ne peut pas être "
+                                                        "lu. Accès refusé.      "));
+    EXPECT_EQ(best_.LstSco->count(), 0);
+    EXPECT_EQ(LitFichier(QStringLiteral("bestsco.ret")), avant);
+    best_.close();
+
+    messages_.clear();
+    ASSERT_TRUE(QFile::remove(CheminProg + QStringLiteral("bestsco.ret")));
     ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("bestsco.ret")));
     Ouvre(0);
-    ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_TRUE(messages_[0].text.startsWith(QStringLiteral("Erreur interne 112 - ")));
-    EXPECT_EQ(messages_[1].text, aucunePartie);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text,
+              debut + QStringLiteral("21      \r\nLe fichier ne peut pas être lu. Ce nom n'est "
+                                     "pas celui d'un fichier.      "));
     EXPECT_EQ(best_.LstSco->count(), 0);
     EXPECT_TRUE(QFileInfo(CheminProg + QStringLiteral("bestsco.ret")).isDir());
     best_.close();

@@ -318,6 +318,17 @@ TEST_F(FrmPlateauFinTest, AScoreIsOfferedWhenItQualifies)
          lignes(29, QStringLiteral("300")) + QStringLiteral("abcdefgh\r\n"), QStringLiteral("120"),
          true},
         {"five digits count", lignes(30, QStringLiteral("12345")), QStringLiteral("12344"), false},
+        // Whatever the file holds, a score is offered only when the list will keep it.
+        {"30 better games and an empty line", lignes(30, QStringLiteral("500")) + rl,
+         QStringLiteral("100"), false},
+        {"30 better games with a comma in their names",
+         lignes(30, QStringLiteral("500"))
+             .replace(QStringLiteral("vocar 01"), QStringLiteral("vocar,01")),
+         QStringLiteral("100"), false},
+        {"10,000 better games", lignes(10000, QStringLiteral("500")), QStringLiteral("100"), false},
+        {"a byte-order mark in front of 30 better games",
+         QString::fromLatin1("\xEF\xBB\xBF") + lignes(30, QStringLiteral("500")),
+         QStringLiteral("100"), false},
     };
     for (const auto& c : cas) {
         for (const int reponse : {7, 6}) {
@@ -385,9 +396,24 @@ TEST_F(FrmPlateauFinTest, AFileThatCannotBeReadOrWrittenIsReportedAndTheListOpen
     WindowLock::SetEnabled(fenetre, true);
     fenetre.TimScore_Timer();
     ASSERT_EQ(messages_.size(), 1u) << "no question";
-    EXPECT_TRUE(messages_[0].text.startsWith(QStringLiteral("Erreur interne 105 - ")));
+    EXPECT_EQ(messages_[0].text, QStringLiteral("Erreur interne 105 - 21      \r\nLe fichier ne "
+                                                "peut pas être lu. Ce nom n'est pas celui d'un "
+                                                "fichier.      "));
     EXPECT_EQ(chargementsBest_, 2);
     EXPECT_TRUE(QFileInfo(CheminProg + QStringLiteral("bestsco.ret")).isDir());
+
+    // A file that may not be read is not called read-only.
+    messages_.clear();
+    ASSERT_TRUE(QDir(dossier_.path()).rmdir(QStringLiteral("bestsco.ret")));
+    EcritFichier(QStringLiteral("bestsco.ret"), QString::fromLatin1(ancienne));
+    TextFile::SetFaultForTests(TextFile::Fault{TextFile::Fault::Kind::ReadDenied});
+    fenetre.setEnabled(true);
+    fenetre.TimScore_Timer();
+    ASSERT_EQ(messages_.size(), 1u) << "no question";
+    EXPECT_EQ(messages_[0].text, QStringLiteral("Erreur interne 105 - 13      \r\nLe fichier ne "
+                                                "peut pas être lu. Accès refusé.      "));
+    EXPECT_EQ(Octets(), ancienne);
+    EXPECT_EQ(chargementsBest_, 3);
 }
 
 TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)

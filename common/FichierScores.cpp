@@ -39,7 +39,8 @@ FichierScores::Lecture FichierScores::Lit()
 {
     lignes_.clear();
     classement_.clear();
-    if (!QFileInfo::exists(chemin_))
+    const QFileInfo info(chemin_);
+    if (!info.exists() && !info.isSymLink())
         return Lecture::Absent;
     QString texte;
     if (!TextFile::ReadText(chemin_, texte))
@@ -63,13 +64,27 @@ QString FichierScores::LigneDeListe(int rang) const
     return QStringLiteral("%1  ").arg(rang, 3, 10, QLatin1Char('0')) + LigneDuRang(rang);
 }
 
-int FichierScores::RangDe(int score) const
+bool FichierScores::GarderaitLaLigne(const QString& ligne) const
 {
-    const int fin = std::min(NbClassees(), NbMeilleures);
-    for (int rang = 1; rang <= fin; ++rang)
-        if (Score(LigneDuRang(rang)) == score)
-            return rang;
-    return 0;
+    const int score = Score(ligne);
+    if (score <= 0)
+        return false;
+    const auto devant = std::count_if(classement_.begin(), classement_.end(),
+                                      [&](int i) { return Score(lignes_[i]) >= score; });
+    return devant < NbMeilleures;
+}
+
+bool FichierScores::Ajoute(const QString& ligne)
+{
+    return TextFile::AppendText(chemin_, ligne + QStringLiteral("\r\n"));
+}
+
+int FichierScores::RangDeLaDerniereLigne() const
+{
+    const int derniere = static_cast<int>(lignes_.size()) - 1;
+    const auto trouve = std::find(classement_.begin(), classement_.end(), derniere);
+    const int rang = static_cast<int>(trouve - classement_.begin()) + 1;
+    return trouve == classement_.end() || rang > NbMeilleures ? 0 : rang;
 }
 
 bool FichierScores::Coupe()

@@ -5,11 +5,12 @@
 
 #include <vector>
 
-// The best-games file bestsco.ret (lines as LigneScore builds them) as the best-games list reads
-// it: every line is read, the lines are ranked by score, best first, equal scores in the order of
-// the file (the older recording first). The score of a line is the number its first four
-// characters form; a line whose score is 0, or whose first four characters form no number,
-// holds no rank: it is not listed and does not survive a cut.
+// The best-games file bestsco.ret (lines as LigneScore builds them), read in one way by the
+// recording of a score and by the best-games list: every line is read, the lines are ranked by
+// score, best first, equal scores in the order of the file (the older recording first), and the
+// file keeps the thirty best when it is cut. The score of a line is the number its first four
+// characters form; a line whose score is 0, or whose first four characters form no number, holds
+// no rank: it is not listed and does not survive a cut.
 class FichierScores
 {
 public:
@@ -34,8 +35,15 @@ public:
     const QString& LigneDuRang(int rang) const;
     // The line of the list for rank `rang`: the rank on three digits, two blanks, the line.
     QString LigneDeListe(int rang) const;
-    // The best rank of a line scoring `score`; 0 when no ranked line does.
-    int RangDe(int score) const;
+    // Whether `ligne`, added at the end of the file read, would be among the thirty best once
+    // ranked, after every older line of a score as good: whether the list would keep it.
+    bool GarderaitLaLigne(const QString& ligne) const;
+    // Adds `ligne` and its CR LF at the end of the file (created when missing), on a line of its
+    // own. False when it could not be written: the file is then as it was.
+    bool Ajoute(const QString& ligne);
+    // The rank of the file's last line, the one a recording adds; 0 when it is not among the
+    // thirty listed.
+    int RangDeLaDerniereLigne() const;
     // More than thirty lines were read: the file is to be cut back to the thirty best.
     bool ACouper() const { return lignes_.size() > NbMeilleures; }
     // Replaces the file with the lines of the thirty best ranks, in rank order, each ended by
