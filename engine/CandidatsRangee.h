@@ -2,6 +2,7 @@
 
 #include "ClsExpressions.h"
 #include "MarcheMotif.h"
+#include "MotsLongs.h"
 
 #include <cstdint>
 #include <string>
@@ -64,6 +65,23 @@ public:
     void Oublie();
 
 private:
+    // Keeps the long words of a pattern aside until they are compared with the walk's results.
+    class Longs : public MarcheMotif::Recepteur
+    {
+    public:
+        void Resultat(std::string_view mot, std::string_view jokers) override;
+        std::vector<std::string> mots; // each word, then the letters its jokers play (upper case)
+        std::vector<uint8_t> longueurs;
+    };
+    // Appends to the list from `premier` on the long words of the pattern the walk did not
+    // give: the walk reaches a word of ten letters or more only through its last tile.
+    void AjouteMotsLongs(std::string_view motif, const std::string& rack, const uint32_t* permises,
+                         int longMin, uint32_t premier);
+    // True when a result from `premier` on, with the fixed letters after it, is `mot` with the
+    // joker letters `jokers` (upper case).
+    bool DejaTrouve(std::string_view motif, uint32_t premier, std::string_view mot,
+                    std::string_view jokers) const;
+
     // Appends each result of the walk to the list, in lower case.
     class Remplissage : public MarcheMotif::Recepteur
     {
@@ -109,6 +127,8 @@ private:
     }
 
     MarcheMotif marche_;
+    MotsLongs longs_;
+    Longs trouvesLongs_;
     // The patterns the rack asked, by key; the table, keys and lists keep their room from rack
     // to rack.
     std::vector<Entree> table_;
