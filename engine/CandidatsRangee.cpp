@@ -20,7 +20,8 @@ void CandidatsRangee::Oublie()
 }
 
 CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::string& rack,
-                                           const uint32_t* permises, int longMin, int lieu)
+                                           const uint32_t* permises, int longMin, int lieu,
+                                           uint32_t longs)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and
     // the rack; a longer shortest length only drops the shorter results. A list kept serves
@@ -39,13 +40,14 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
-        longMin >= plages_[raccourci.plage].longMin)
+        longMin >= plages_[raccourci.plage].longMin &&
+        (longs & ~plages_[raccourci.plage].longs) == 0)
         return Vue(plages_[raccourci.plage]);
     cle_.clear();
     MarcheMotif::AjouteCle(cle_, motif, permises);
     uint32_t numero = 0;
     Plage& p = PlageDe(numero);
-    if (p.tour == tour_ && longMin >= p.longMin) {
+    if (p.tour == tour_ && longMin >= p.longMin && (longs & ~p.longs) == 0) {
         raccourci = {generation_, motif.size(), numero};
         return Vue(p);
     }
@@ -66,9 +68,10 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
+    p.longs = longs;
     Remplissage remplissage(*this);
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
-    AjouteMotsLongs(motif, rack, permises, longMin, p.premier);
+    AjouteMotsLongs(motif, rack, permises, longMin, longs, p.premier);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
     raccourci = {generation_, motif.size(), numero};
@@ -128,11 +131,12 @@ void CandidatsRangee::Longs::Resultat(std::string_view mot, std::string_view jok
 }
 
 void CandidatsRangee::AjouteMotsLongs(std::string_view motif, const std::string& rack,
-                                      const uint32_t* permises, int longMin, uint32_t premier)
+                                      const uint32_t* permises, int longMin, uint32_t longs,
+                                      uint32_t premier)
 {
     trouvesLongs_.mots.clear();
     trouvesLongs_.longueurs.clear();
-    if (longs_.Cherche(motif, rack, longMin, permises, trouvesLongs_) == 0)
+    if (longs == 0 || longs_.Cherche(motif, rack, longMin, permises, longs, trouvesLongs_) == 0)
         return;
     Remplissage remplissage(*this);
     for (size_t i = 0; i < trouvesLongs_.mots.size(); ++i) {

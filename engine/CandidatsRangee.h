@@ -56,8 +56,11 @@ public:
     // fixed letters is kept only when it makes a word with them, as it does on the row.
     // `lieu` (0 to NbLieux - 1) names where the pattern starts on the board searched: a pattern
     // of the same length asked again there on an unchanged board is found without its key.
+    // `longs` names the lengths (bit n for n letters) of the words of ten letters or more asked
+    // for; the list may hold others.
     Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
-             int lieu);
+             int lieu, uint32_t longs = TousLesLongs);
+    static constexpr uint32_t TousLesLongs = 0xFC00u; // 10 to 15 letters
     static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }
@@ -76,7 +79,7 @@ private:
     // Appends to the list from `premier` on the long words of the pattern the walk did not
     // give: the walk reaches a word of ten letters or more only through its last tile.
     void AjouteMotsLongs(std::string_view motif, const std::string& rack, const uint32_t* permises,
-                         int longMin, uint32_t premier);
+                         int longMin, uint32_t longs, uint32_t premier);
     // True when a result from `premier` on, with the fixed letters after it, is `mot` with the
     // joker letters `jokers` (upper case).
     bool DejaTrouve(std::string_view motif, uint32_t premier, std::string_view mot,
@@ -98,6 +101,7 @@ private:
         uint32_t premier = 0;
         uint32_t fin = 0;
         int longMin = 0; // shortest length kept
+        uint32_t longs = 0; // lengths of the long words looked for
     };
 
     struct Raccourci

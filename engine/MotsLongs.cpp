@@ -7,7 +7,8 @@
 #include <bit>
 
 int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMin,
-                       const uint32_t* permises, MarcheMotif::Recepteur& recepteur)
+                       const uint32_t* permises, uint32_t longueurs,
+                       MarcheMotif::Recepteur& recepteur)
 {
     const int n = std::min(static_cast<int>(motif.size()), Largeur);
     if (n < 10)
@@ -18,20 +19,23 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
     for (int i = 0; i < n; ++i)
         motif_[i] = Majuscule(motif[static_cast<size_t>(i)]);
     tuiles_.fill(0);
+    lettresTuiles_ = 0;
     restants_ = 0;
     for (char c : rack) {
         const char m = Majuscule(c);
         if (m == '?')
             ++tuiles_[0];
-        else if (EstMajuscule(m))
+        else if (EstMajuscule(m)) {
             ++tuiles_[static_cast<size_t>(m - '@')];
+            lettresTuiles_ |= 1u << (m - '@');
+        }
         else
             continue;
         ++restants_;
     }
     for (int l = std::max(10, longMin); l <= n; ++l) {
         // The row word would run on over a fixed letter after the word.
-        if (l < n && motif_[l] != '*')
+        if (!(longueurs & (1u << l)) || (l < n && motif_[l] != '*'))
             continue;
         etoilesApres_[l] = 0;
         for (int i = l - 1; i >= 0; --i)
@@ -44,13 +48,72 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
             continue;
         longueur_ = l;
         nbJokers_ = 0;
+        index_ = &IndexDe(*liste_, liste_->size() - 1, l);
+        prefixe_ = 0;
         Descend(0, 0, liste_->size() - 1);
     }
     return trouves_;
 }
 
+const MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste, size_t taille,
+                                           int longueur)
+{
+    static std::array<Index, 6> index;
+    Index& x = index.at(static_cast<size_t>(longueur - 10));
+    if (x.donnees == liste.data() && x.taille == taille && taille > 0 && x.premier == liste[0] &&
+        x.dernier == liste[taille - 1])
+        return x;
+    x.donnees = liste.data();
+    x.taille = taille;
+    x.premier = taille > 0 ? liste[0] : std::string();
+    x.dernier = taille > 0 ? liste[taille - 1] : std::string();
+    x.debuts.assign(NbPrefixes + 1, static_cast<uint32_t>(taille));
+    x.utilisable = true;
+    int suivant = 0; // the next prefix whose start is not yet set
+    for (size_t i = 0; i < taille && x.utilisable; ++i) {
+        const std::string& mot = liste[i];
+        int code = 0;
+        for (size_t j = 0; j < 3; ++j) {
+            const int l = j < mot.size() ? mot[j] - 'A' : -1;
+            if (l < 0 || l >= 26) {
+                x.utilisable = false;
+                break;
+            }
+            code = code * 26 + l;
+        }
+        if (code + 1 < suivant)
+            x.utilisable = false; // out of order
+        for (; suivant <= code; ++suivant)
+            x.debuts[static_cast<size_t>(suivant)] = static_cast<uint32_t>(i);
+    }
+    return x;
+}
+
 void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut) const
 {
+    if (k < 3 && index_->utilisable) {
+        // The words of the first k letters chosen and this one: a stretch of prefixes.
+        int largeur = 1;
+        for (int j = k + 1; j < 3; ++j)
+            largeur *= 26;
+        const int premier = (prefixe_ * 26 + (lettre - 'A')) * largeur;
+        bas = index_->debuts[static_cast<size_t>(premier)];
+        haut = index_->debuts[static_cast<size_t>(premier + largeur)];
+        return;
+    }
+    if (haut - bas <= 16) {
+        // A short stretch is read in order.
+        const auto& l = *liste_;
+        const auto k_ = static_cast<size_t>(k);
+        const auto c = static_cast<unsigned char>(lettre);
+        while (bas < haut && static_cast<unsigned char>(l[bas][k_]) < c)
+            ++bas;
+        size_t fin = bas;
+        while (fin < haut && static_cast<unsigned char>(l[fin][k_]) == c)
+            ++fin;
+        haut = fin;
+        return;
+    }
     const auto lettreK = [k](const std::string& mot, char l) {
         return static_cast<unsigned char>(mot[static_cast<size_t>(k)]) <
                static_cast<unsigned char>(l);
@@ -76,39 +139,98 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
     }
     if (etoilesApres_[k] > restants_)
         return;
-    if (motif_[k] != '*') {
-        Resserre(k, motif_[k], bas, haut);
-        if (bas < haut)
-            Descend(k + 1, bas, haut);
+    if (haut - bas <= MotsLus) {
+        // A few words are checked one by one, in their order.
+        for (size_t i = bas; i < haut; ++i)
+            Verifie(k, (*liste_)[i]);
         return;
     }
-    uint32_t lettres = 0;
-    if (tuiles_[0] > 0) {
-        lettres = 0x7FFFFFEu;
-    } else {
-        for (int l = 1; l <= 26; ++l)
-            if (tuiles_[static_cast<size_t>(l)] > 0)
-                lettres |= 1u << l;
+    const int prefixe = prefixe_;
+    if (motif_[k] != '*') {
+        Resserre(k, motif_[k], bas, haut);
+        if (k < 3)
+            prefixe_ = prefixe * 26 + (motif_[k] - 'A');
+        if (bas < haut)
+            Descend(k + 1, bas, haut);
+        prefixe_ = prefixe;
+        return;
     }
-    lettres &= permises_[k];
-    for (; lettres && bas < haut; lettres &= lettres - 1) {
-        const int l = std::countr_zero(lettres);
-        size_t b = bas;
+    const uint32_t lettres =
+        (tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[k];
+    if (k < 3 && index_->utilisable) {
+        // Each letter's stretch read from the index.
+        for (uint32_t m = lettres; m; m &= m - 1) {
+            const int l = std::countr_zero(m);
+            size_t b = bas;
+            size_t h = haut;
+            Resserre(k, static_cast<char>('@' + l), b, h);
+            if (b < h)
+                Pose(k, l, b, h);
+        }
+        return;
+    }
+    // The letters the stretch holds on square k, in order, each with its own stretch.
+    const auto& liste = *liste_;
+    const auto colonne = static_cast<size_t>(k);
+    while (bas < haut) {
+        const char c = liste[bas][colonne];
         size_t h = haut;
-        Resserre(k, static_cast<char>('@' + l), b, h);
-        if (b == h)
-            continue;
-        bas = h; // the next letters come after this one's stretch
-        // A tile of the letter when one is left, otherwise a joker.
-        const size_t t = tuiles_[static_cast<size_t>(l)] > 0 ? static_cast<size_t>(l) : 0;
-        --tuiles_[t];
-        --restants_;
-        if (t == 0)
-            jokers_[nbJokers_++] = static_cast<char>('@' + l);
-        Descend(k + 1, b, h);
-        if (t == 0)
-            --nbJokers_;
-        ++restants_;
-        ++tuiles_[t];
+        size_t b = bas;
+        Resserre(k, c, b, h);
+        const int l = c - '@';
+        if (l >= 1 && l <= 26 && (lettres & (1u << l)))
+            Pose(k, l, b, h);
+        bas = h;
     }
+}
+
+void MotsLongs::Verifie(int k, const std::string& mot)
+{
+    // The same choices as the walk from square k on: fixed letters met, each free square's letter
+    // allowed there and laid by a tile of that letter while one is left, else by a joker.
+    std::array<int, 27> tuiles = tuiles_;
+    int nbJokers = nbJokers_;
+    for (int i = k; i < longueur_; ++i) {
+        const char c = mot[static_cast<size_t>(i)];
+        if (motif_[i] != '*') {
+            if (c != motif_[i])
+                return;
+            continue;
+        }
+        const int l = c - '@';
+        if (l < 1 || l > 26 || !(permises_[i] & (1u << l)))
+            return;
+        if (tuiles[static_cast<size_t>(l)] > 0) {
+            --tuiles[static_cast<size_t>(l)];
+        } else if (tuiles[0] > 0) {
+            --tuiles[0];
+            jokers_[nbJokers++] = c;
+        } else {
+            return;
+        }
+    }
+    recepteur_->Resultat(std::string_view(mot).substr(0, static_cast<size_t>(longueur_)),
+                         std::string_view(jokers_, static_cast<size_t>(nbJokers)));
+    ++trouves_;
+}
+
+void MotsLongs::Pose(int k, int l, size_t bas, size_t haut)
+{
+    // A tile of the letter when one is left, otherwise a joker.
+    const size_t t = tuiles_[static_cast<size_t>(l)] > 0 ? static_cast<size_t>(l) : 0;
+    if (--tuiles_[t] == 0 && t != 0)
+        lettresTuiles_ &= ~(1u << l);
+    --restants_;
+    if (t == 0)
+        jokers_[nbJokers_++] = static_cast<char>('@' + l);
+    const int prefixe = prefixe_;
+    if (k < 3)
+        prefixe_ = prefixe * 26 + (l - 1);
+    Descend(k + 1, bas, haut);
+    prefixe_ = prefixe;
+    if (t == 0)
+        --nbJokers_;
+    ++restants_;
+    if (++tuiles_[t] == 1 && t != 0)
+        lettresTuiles_ |= 1u << l;
 }

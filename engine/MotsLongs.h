@@ -20,27 +20,51 @@ public:
     // Reports each word of 10 to 15 letters, at least longMin, that starts on the first square
     // of `motif` ("*" a free square, a letter a fixed one, any case), ends on the pattern's last
     // square or before a free one, and lays at least one tile of `rack` (letters and "?", any
-    // case), square i taking only the letters of bit mask permises[i]. The word comes with the
+    // case), square i taking only the letters of bit mask permises[i]. Only the lengths n whose
+    // bit n is set in `longueurs` are looked for. The word comes with the
     // letters its jokers play, left to right: a joker plays a letter only where no tile of that
     // letter is left, as the pattern walk lays them. Words come by length, then in list order.
     // Returns how many were reported.
     int Cherche(std::string_view motif, std::string_view rack, int longMin,
-                const uint32_t* permises, MarcheMotif::Recepteur& recepteur);
+                const uint32_t* permises, uint32_t longueurs, MarcheMotif::Recepteur& recepteur);
 
 private:
     static constexpr int Largeur = 15;
+    static constexpr int NbPrefixes = 26 * 26 * 26;
+
+    // For one list: where the words of each first three letters start, so that the first three
+    // squares are narrowed without a search. Kept for every board, made again when the list
+    // changes.
+    struct Index
+    {
+        const std::string* donnees = nullptr;
+        size_t taille = 0;
+        std::string premier;
+        std::string dernier;
+        bool utilisable = false; // every word starts with three letters A-Z, in order
+        std::vector<uint32_t> debuts; // NbPrefixes + 1 entries
+    };
+    static const Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
 
     void Descend(int k, size_t bas, size_t haut);
+    // Reports `mot` when it fits from square k on, its first k letters laid already.
+    void Verifie(int k, const std::string& mot);
+    static constexpr size_t MotsLus = 24; // a stretch this short is read word by word
+    // Letter l on free square k, the words bas to haut - 1 holding it there: a tile or a joker.
+    void Pose(int k, int l, size_t bas, size_t haut);
     // The stretch of bas..haut - 1 whose letter k is `lettre`, all sharing their first k letters.
     void Resserre(int k, char lettre, size_t& bas, size_t& haut) const;
 
     const std::vector<std::string>* liste_ = nullptr;
+    const Index* index_ = nullptr;
+    int prefixe_ = 0; // the first letters chosen, as a number in base 26
     MarcheMotif::Recepteur* recepteur_ = nullptr;
     const uint32_t* permises_ = nullptr;
     int longueur_ = 0;                      // of the words of the list walked
     char motif_[Largeur] = {};              // upper case, '*' a free square
     int8_t etoilesApres_[Largeur + 1] = {}; // free squares from i to the word's end
     std::array<int, 27> tuiles_{};          // tiles left: [0] jokers, [1..26] letters
+    uint32_t lettresTuiles_ = 0; // letters with a tile left, bit L for letter L
     int restants_ = 0;
     char jokers_[Largeur] = {};
     int nbJokers_ = 0;
