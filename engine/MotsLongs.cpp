@@ -68,6 +68,7 @@ const MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste
     x.premier = taille > 0 ? liste[0] : std::string();
     x.dernier = taille > 0 ? liste[taille - 1] : std::string();
     x.debuts.assign(NbPrefixes + 1, static_cast<uint32_t>(taille));
+    x.lettres.assign(NbTetes * Largeur, 0);
     x.utilisable = true;
     int suivant = 0; // the next prefix whose start is not yet set
     for (size_t i = 0; i < taille && x.utilisable; ++i) {
@@ -83,10 +84,38 @@ const MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste
         }
         if (code + 1 < suivant)
             x.utilisable = false; // out of order
+        if (!x.utilisable)
+            break;
+        uint32_t* lettres = x.lettres.data() + (27 + static_cast<size_t>(code / 26)) * Largeur;
+        const size_t n = std::min(mot.size(), static_cast<size_t>(Largeur));
+        for (size_t j = 0; j < n; ++j)
+            lettres[j] |= 1u << ((mot[j] - '@') & 31);
         for (; suivant <= code; ++suivant)
             x.debuts[static_cast<size_t>(suivant)] = static_cast<uint32_t>(i);
     }
+    // The words of a first letter, and all the words, hold the letters of their stretches.
+    for (size_t t = 27; t < NbTetes; ++t)
+        for (size_t j = 0; j < static_cast<size_t>(Largeur); ++j) {
+            const uint32_t l = x.lettres[t * Largeur + j];
+            x.lettres[(1 + (t - 27) / 26) * Largeur + j] |= l;
+            x.lettres[j] |= l;
+        }
     return x;
+}
+
+bool MotsLongs::Possible(int k) const
+{
+    const size_t tete = k == 0 ? 0 : k == 1 ? 1 + static_cast<size_t>(prefixe_)
+                                            : 27 + static_cast<size_t>(prefixe_);
+    const uint32_t* lettres = index_->lettres.data() + tete * Largeur;
+    const uint32_t jokers = tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_;
+    for (int i = k; i < longueur_; ++i) {
+        const uint32_t voulues =
+            motif_[i] != '*' ? 1u << (motif_[i] - '@') : permises_[i] & jokers;
+        if (!(lettres[i] & voulues))
+            return false;
+    }
+    return true;
 }
 
 void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut) const
@@ -138,6 +167,8 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
         return;
     }
     if (etoilesApres_[k] > restants_)
+        return;
+    if (k <= 2 && index_->utilisable && !Possible(k))
         return;
     if (haut - bas <= MotsLus) {
         // A few words are checked one by one, in their order.

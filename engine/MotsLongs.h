@@ -43,7 +43,14 @@ private:
         std::string dernier;
         bool utilisable = false; // every word starts with three letters A-Z, in order
         std::vector<uint32_t> debuts; // NbPrefixes + 1 entries
+        // For the words of no first letter given, of each first letter, and of each first two
+        // letters: the letters found on each square (bit L for letter L), Largeur per entry.
+        std::vector<uint32_t> lettres;
     };
+    static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
+    // False when no word of the stretch of the first k letters chosen (k at most 2) can hold the
+    // fixed letters, nor the letters a free square can take, from square k on.
+    bool Possible(int k) const;
     static const Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
 
     void Descend(int k, size_t bas, size_t haut);

@@ -3,7 +3,7 @@
 #include "ScoreRangee.h"
 
 #include <algorithm>
-#include <functional>
+#include <utility>
 
 int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t* permises,
                        uint32_t jouables, std::array<int16_t, 8>& bornes) const
@@ -40,7 +40,9 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
         int compte[TuilesMax];
         for (int i = 0; i < k; ++i)
             compte[i] = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
-        std::sort(compte, compte + k, std::greater<>());
+        for (int i = 1; i < k; ++i)
+            for (int j = i; j > 0 && compte[j] > compte[j - 1]; --j)
+                std::swap(compte[j], compte[j - 1]);
         int tuiles = 0;
         for (int i = 0; i < k; ++i)
             tuiles += valeurs[i] * compte[i];
