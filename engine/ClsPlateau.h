@@ -232,8 +232,6 @@ private:
     // The place of the unit's moves, written into coup.
     void PlaceUnite(const Unite& u, CoupTrouve& coup) const;
     int32_t MeilleurCoup(const std::string& Rack);
-    // True when some move of the unit lays seven tiles.
-    bool SeptTuilesPossibles(const Unite& u, const std::string& Rack);
     // Every move the full search would store, with its place in that list, in that order.
     std::vector<std::pair<uint64_t, CoupTrouve>> CoupsParCle(const std::string& Rack);
     // Puts the letter sets, scores and patterns kept for the board as it lies in etat_, emptied
@@ -282,7 +280,6 @@ private:
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
     std::vector<Unite> unites_;
-    std::vector<size_t> tasUnites_;
     std::array<Rangs, 2> rangs_{};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
 };

@@ -223,48 +223,21 @@ void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
     coup.Remplit(w);
 }
 
-bool ClsPlateau::SeptTuilesPossibles(const Unite& u, const std::string& Rack)
-{
-    // The words laying every tile of a rack of seven, and only those, are walked for.
-    uint32_t longs = 0;
-    for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
-        if (u.Tuiles(l) == 7)
-            longs |= 1u << l;
-    const int longMin = std::max<int>(u.longMin, u.longueurs[7]);
-    const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
-    const CandidatsRangee::Liste liste = candidats_.De(
-        std::string_view(u.motif, u.longueurMotif), Rack, u.permises, longMin, lieu, longs);
-    for (const CandidatsRangee::Candidat& candidat : liste)
-        if (candidat.longueur >= longMin &&
-            Emetteurs(u, candidat.longueur, 0, [](uint64_t) {}) > 0)
-            return true;
-    return false;
-}
-
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
     PrepareUnites(Rack);
-    // A heap of the units by their bound, the earliest in the list first among equal bounds.
-    const auto avant = [this](size_t a, size_t b) {
-        const Unite& x = unites_[a];
-        const Unite& y = unites_[b];
-        return x.borne != y.borne ? x.borne < y.borne : x.cleMin > y.cleMin;
-    };
-    std::vector<size_t>& tas = tasUnites_;
-    tas.resize(unites_.size());
-    for (size_t i = 0; i < tas.size(); ++i)
-        tas[i] = i;
-    std::make_heap(tas.begin(), tas.end(), avant);
+    std::sort(unites_.begin(), unites_.end(), [](const Unite& a, const Unite& b) {
+        return a.borne != b.borne ? a.borne > b.borne : a.cleMin < b.cleMin;
+    });
     bool trouve = false;
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
     int passeMeilleur = 0;
     CoupTrouve coup{};
     EngineHost& host = Host();
-    while (!tas.empty() && !DemandeArret) {
-        std::pop_heap(tas.begin(), tas.end(), avant);
-        Unite& u = unites_[tas.back()];
-        tas.pop_back();
+    for (const Unite& u : unites_) {
+        if (DemandeArret)
+            break;
         // Units come by their bound: none after this one can reach the best, and one that can
         // only equal it matters when its moves may come first in the list.
         if (trouve && u.borne < meilleur.points)
@@ -272,20 +245,6 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
         if (trouve && u.borne == meilleur.points && u.cleMin > cleMeilleur)
             continue;
         host.ProcessEvents();
-        // A bound owed to the 50 points of seven tiles holds only when some word lays them:
-        // otherwise the unit waits with the bound of fewer tiles.
-        int sansSept = -1;
-        for (int k = 1; k < 7; ++k)
-            sansSept = std::max<int>(sansSept, u.bornes[static_cast<size_t>(k)]);
-        if (u.borne > sansSept && !SeptTuilesPossibles(u, Rack)) {
-            u.bornes[7] = -1;
-            u.borne = sansSept;
-            if (sansSept >= 0) {
-                tas.push_back(static_cast<size_t>(&u - unites_.data()));
-                std::push_heap(tas.begin(), tas.end(), avant);
-            }
-            continue;
-        }
         // Results laying too few tiles to reach the best are not walked for.
         int longMin = u.longMin;
         int k = 1;
