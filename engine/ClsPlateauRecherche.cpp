@@ -32,7 +32,6 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
 
 int32_t ClsPlateau::TrouveMeilleur(const std::string& Rack)
 {
-    NbSensCoup = 0;
     return Recherche(Rack, true);
 }
 
@@ -42,6 +41,9 @@ int32_t ClsPlateau::Recherche(const std::string& Rack, bool meilleurSeul)
     if (RechercheEnCours)
         throw std::logic_error("TrouveSolution: a search is already running on this board");
     VerifieRack(Rack);
+    // The best move alone is the only entry of the direction list.
+    if (meilleurSeul)
+        NbSensCoup = 0;
 
     // Whatever leaves the search, the board is no longer searched and lies as it did.
     struct Garde

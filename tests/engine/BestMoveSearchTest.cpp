@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,22 @@ TEST_F(BestMoveSearchTest, EveryCommittedPositionGetsTheFullSearchsChoice)
         }
     }
     EXPECT_EQ(positions, 500);
+}
+
+TEST_F(BestMoveSearchTest, ARefusedRackLeavesTheDirectionListAndTheLastMoveAlone)
+{
+    ClsPlateau plateau;
+    plateau.SubCase(7, 7, "a");
+    plateau.SubWordFirst(false);
+    const Choix avant = MeilleurSeul(plateau, "s");
+    ASSERT_EQ(avant.n, 1);
+    for (const char* rack : {"abcdefgh", "ab-"}) {
+        NbSensCoup = 3;
+        EXPECT_THROW(plateau.TrouveMeilleur(rack), std::invalid_argument) << rack;
+        EXPECT_EQ(NbSensCoup, 3) << rack;
+        EXPECT_FALSE(plateau.SubCherche());
+        EXPECT_EQ(plateau.GetCoup(1).Express(), avant.w->Express());
+    }
 }
 
 TEST_F(BestMoveSearchTest, WholeGamesGetTheFullSearchsChoiceTurnAfterTurn)
