@@ -28,8 +28,7 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         else if (EstMajuscule(m)) {
             ++tuiles_[static_cast<size_t>(m - '@')];
             lettresTuiles_ |= 1u << (m - '@');
-        }
-        else
+        } else
             continue;
         ++restants_;
     }
@@ -55,8 +54,8 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
     return trouves_;
 }
 
-const MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste, size_t taille,
-                                           int longueur)
+MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste, size_t taille,
+                                     int longueur)
 {
     static std::array<Index, 6> index;
     Index& x = index.at(static_cast<size_t>(longueur - 10));
@@ -67,67 +66,96 @@ const MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste
     x.taille = taille;
     x.premier = taille > 0 ? liste[0] : std::string();
     x.dernier = taille > 0 ? liste[taille - 1] : std::string();
-    x.debuts.assign(NbPrefixes + 1, static_cast<uint32_t>(taille));
+    x.fait.fill(false);
+    x.debuts.assign(26 * ParLettre, 0);
     x.lettres.assign(NbTetes * Largeur, 0);
+    // Under no letter given, every letter may stand on every square.
+    std::fill(x.lettres.begin(), x.lettres.begin() + Largeur, ~0u);
     x.utilisable = true;
-    int suivant = 0; // the next prefix whose start is not yet set
-    for (size_t i = 0; i < taille && x.utilisable; ++i) {
+    const auto debut = liste.begin();
+    const auto fin = debut + static_cast<std::ptrdiff_t>(taille);
+    for (int a = 0; a <= 26; ++a)
+        x.lettre[static_cast<size_t>(a)] = static_cast<uint32_t>(
+            std::lower_bound(debut, fin, static_cast<char>('A' + a),
+                             [](const std::string& mot, char l) {
+                                 return mot.empty() || static_cast<unsigned char>(mot[0]) <
+                                                           static_cast<unsigned char>(l);
+                             }) -
+            debut);
+    // Words before A or after Z.
+    if (x.lettre[0] != 0 || x.lettre[26] != taille)
+        x.utilisable = false;
+    return x;
+}
+
+void MotsLongs::Partie(Index& x, const std::vector<std::string>& liste, int a)
+{
+    x.fait[static_cast<size_t>(a)] = true;
+    const uint32_t premier = x.lettre[static_cast<size_t>(a)];
+    const uint32_t dernier = x.lettre[static_cast<size_t>(a) + 1];
+    uint32_t* debuts = x.debuts.data() + static_cast<size_t>(a) * ParLettre;
+    int suivant = 0; // the next two letters whose start is not yet set
+    for (uint32_t i = premier; i < dernier; ++i) {
         const std::string& mot = liste[i];
-        int code = 0;
-        for (size_t j = 0; j < 3; ++j) {
-            const int l = j < mot.size() ? mot[j] - 'A' : -1;
-            if (l < 0 || l >= 26) {
-                x.utilisable = false;
-                break;
-            }
-            code = code * 26 + l;
+        const int b = mot.size() >= 3 ? mot[1] - 'A' : -1;
+        const int c = mot.size() >= 3 ? mot[2] - 'A' : -1;
+        if (b < 0 || b >= 26 || c < 0 || c >= 26 || b * 26 + c + 1 < suivant) {
+            x.utilisable = false; // not three letters A-Z, or out of order
+            return;
         }
-        if (code + 1 < suivant)
-            x.utilisable = false; // out of order
-        if (!x.utilisable)
-            break;
-        uint32_t* lettres = x.lettres.data() + (27 + static_cast<size_t>(code / 26)) * Largeur;
+        const int code = b * 26 + c;
+        for (; suivant <= code; ++suivant)
+            debuts[suivant] = i;
+        uint32_t* lettres = x.lettres.data() + (27 + static_cast<size_t>(a * 26 + b)) * Largeur;
         const size_t n = std::min(mot.size(), static_cast<size_t>(Largeur));
         for (size_t j = 0; j < n; ++j)
             lettres[j] |= 1u << ((mot[j] - '@') & 31);
-        for (; suivant <= code; ++suivant)
-            x.debuts[static_cast<size_t>(suivant)] = static_cast<uint32_t>(i);
     }
-    // The words of a first letter, and all the words, hold the letters of their stretches.
-    for (size_t t = 27; t < NbTetes; ++t)
-        for (size_t j = 0; j < static_cast<size_t>(Largeur); ++j) {
-            const uint32_t l = x.lettres[t * Largeur + j];
-            x.lettres[(1 + (t - 27) / 26) * Largeur + j] |= l;
-            x.lettres[j] |= l;
-        }
-    return x;
+    for (; suivant <= 26 * 26; ++suivant)
+        debuts[suivant] = dernier;
+    // The words of the first letter hold the letters of their stretches.
+    uint32_t* tete = x.lettres.data() + (1 + static_cast<size_t>(a)) * Largeur;
+    for (size_t b = 0; b < 26; ++b)
+        for (size_t j = 0; j < static_cast<size_t>(Largeur); ++j)
+            tete[j] |= x.lettres[(27 + static_cast<size_t>(a) * 26 + b) * Largeur + j];
 }
 
 bool MotsLongs::Possible(int k) const
 {
-    const size_t tete = k == 0 ? 0 : k == 1 ? 1 + static_cast<size_t>(prefixe_)
-                                            : 27 + static_cast<size_t>(prefixe_);
+    const size_t tete = k == 0   ? 0
+                        : k == 1 ? 1 + static_cast<size_t>(prefixe_)
+                                 : 27 + static_cast<size_t>(prefixe_);
     const uint32_t* lettres = index_->lettres.data() + tete * Largeur;
     const uint32_t jokers = tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_;
     for (int i = k; i < longueur_; ++i) {
-        const uint32_t voulues =
-            motif_[i] != '*' ? 1u << (motif_[i] - '@') : permises_[i] & jokers;
+        const uint32_t voulues = motif_[i] != '*' ? 1u << (motif_[i] - '@') : permises_[i] & jokers;
         if (!(lettres[i] & voulues))
             return false;
     }
     return true;
 }
 
-void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut) const
+void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut)
 {
     if (k < 3 && index_->utilisable) {
-        // The words of the first k letters chosen and this one: a stretch of prefixes.
-        int largeur = 1;
-        for (int j = k + 1; j < 3; ++j)
-            largeur *= 26;
-        const int premier = (prefixe_ * 26 + (lettre - 'A')) * largeur;
-        bas = index_->debuts[static_cast<size_t>(premier)];
-        haut = index_->debuts[static_cast<size_t>(premier + largeur)];
+        // The part of the first letter chosen, made when first asked for.
+        const int a = k == 0 ? lettre - 'A' : prefixe_ / (k == 1 ? 1 : 26);
+        if (!index_->fait[static_cast<size_t>(a)])
+            Partie(*index_, *liste_, a);
+        if (!index_->utilisable)
+            return Resserre(k, lettre, bas, haut);
+        const uint32_t* debuts = index_->debuts.data() + static_cast<size_t>(a) * ParLettre;
+        if (k == 0) {
+            bas = debuts[0];
+            haut = debuts[26 * 26];
+        } else if (k == 1) {
+            bas = debuts[(lettre - 'A') * 26];
+            haut = debuts[(lettre - 'A') * 26 + 26];
+        } else {
+            const int j = (prefixe_ % 26) * 26 + (lettre - 'A');
+            bas = debuts[j];
+            haut = debuts[j + 1];
+        }
         return;
     }
     if (haut - bas <= 16) {
@@ -148,8 +176,9 @@ void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut) const
                static_cast<unsigned char>(l);
     };
     const auto debut = liste_->begin();
-    const auto premier = std::lower_bound(debut + static_cast<std::ptrdiff_t>(bas),
-                                          debut + static_cast<std::ptrdiff_t>(haut), lettre, lettreK);
+    const auto premier =
+        std::lower_bound(debut + static_cast<std::ptrdiff_t>(bas),
+                         debut + static_cast<std::ptrdiff_t>(haut), lettre, lettreK);
     const auto fin = std::lower_bound(premier, debut + static_cast<std::ptrdiff_t>(haut),
                                       static_cast<char>(lettre + 1), lettreK);
     bas = static_cast<size_t>(premier - debut);
@@ -186,8 +215,7 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
         prefixe_ = prefixe;
         return;
     }
-    const uint32_t lettres =
-        (tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[k];
+    const uint32_t lettres = (tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[k];
     if (k < 3 && index_->utilisable) {
         // Each letter's stretch read from the index.
         for (uint32_t m = lettres; m; m &= m - 1) {

@@ -30,28 +30,34 @@ public:
 
 private:
     static constexpr int Largeur = 15;
-    static constexpr int NbPrefixes = 26 * 26 * 26;
 
     // For one list: where the words of each first three letters start, so that the first three
-    // squares are narrowed without a search. Kept for every board, made again when the list
-    // changes.
+    // squares are narrowed without a search, and the letters each square holds under each first
+    // letter and first two letters. Kept for every board, made again when the list changes; the
+    // part of a first letter is made when a search first asks for it.
     struct Index
     {
         const std::string* donnees = nullptr;
         size_t taille = 0;
         std::string premier;
         std::string dernier;
-        bool utilisable = false; // every word starts with three letters A-Z, in order
-        std::vector<uint32_t> debuts; // NbPrefixes + 1 entries
-        // For the words of no first letter given, of each first letter, and of each first two
-        // letters: the letters found on each square (bit L for letter L), Largeur per entry.
+        bool utilisable = false;           // every word starts with three letters A-Z, in order
+        std::array<uint32_t, 27> lettre{}; // the first word of each first letter
+        std::array<bool, 26> fait{};       // the part of each first letter is made
+        std::vector<uint32_t> debuts;      // per first letter, 26 * 26 + 1 starts
+        // For the words of no first letter given (every letter), of each first letter, and of
+        // each first two letters: the letters found on each square (bit L for letter L),
+        // Largeur per entry.
         std::vector<uint32_t> lettres;
     };
     static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
+    static constexpr size_t ParLettre = 26 * 26 + 1;
     // False when no word of the stretch of the first k letters chosen (k at most 2) can hold the
     // fixed letters, nor the letters a free square can take, from square k on.
     bool Possible(int k) const;
-    static const Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
+    static Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
+    // Makes the part of first letter a (0 for A) of the index of `liste`.
+    static void Partie(Index& x, const std::vector<std::string>& liste, int a);
 
     void Descend(int k, size_t bas, size_t haut);
     // Reports `mot` when it fits from square k on, its first k letters laid already.
@@ -60,10 +66,10 @@ private:
     // Letter l on free square k, the words bas to haut - 1 holding it there: a tile or a joker.
     void Pose(int k, int l, size_t bas, size_t haut);
     // The stretch of bas..haut - 1 whose letter k is `lettre`, all sharing their first k letters.
-    void Resserre(int k, char lettre, size_t& bas, size_t& haut) const;
+    void Resserre(int k, char lettre, size_t& bas, size_t& haut);
 
     const std::vector<std::string>* liste_ = nullptr;
-    const Index* index_ = nullptr;
+    Index* index_ = nullptr;
     int prefixe_ = 0; // the first letters chosen, as a number in base 26
     MarcheMotif::Recepteur* recepteur_ = nullptr;
     const uint32_t* permises_ = nullptr;
@@ -71,7 +77,7 @@ private:
     char motif_[Largeur] = {};              // upper case, '*' a free square
     int8_t etoilesApres_[Largeur + 1] = {}; // free squares from i to the word's end
     std::array<int, 27> tuiles_{};          // tiles left: [0] jokers, [1..26] letters
-    uint32_t lettresTuiles_ = 0; // letters with a tile left, bit L for letter L
+    uint32_t lettresTuiles_ = 0;            // letters with a tile left, bit L for letter L
     int restants_ = 0;
     char jokers_[Largeur] = {};
     int nbJokers_ = 0;
