@@ -1,8 +1,10 @@
 // Best-move search over a file of positions, one output line per position, so that the engine
 // can be compared with another engine on the same positions.
-// Usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--all] [positions-file]
+// Usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--full] [--all] [positions-file]
 // (standard input when no file is given; DIR defaults to the source tree's resources/wordlists;
 // --repeat runs each search N times on the same board and reports the least time)
+// Each position is searched as the game window does, for the best move alone; with --full (or
+// --all) by the full search that lists every move.
 // Per position: best word, place, points, direction (0 horizontal, 1 vertical), moves stored,
 // search time in microseconds; then a summary line. With --all, every stored move (word, place,
 // points) after a "# position N: M moves" line, and the summary on standard error.
@@ -26,6 +28,7 @@ struct Options
     std::string dossier = DossierListesDuSource();
     uint32_t graine = 1;
     bool tous = false;
+    bool complete = false; // the full search
     int repetitions = 1;
     std::string fichier;
 };
@@ -35,7 +38,9 @@ bool LitOptions(int argc, char* argv[], Options& o)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--all")
-            o.tous = true;
+            o.tous = o.complete = true;
+        else if (a == "--full")
+            o.complete = true;
         else if (a == "--dico" && i + 1 < argc)
             o.dossier = argv[++i];
         else if (a == "--repeat" && i + 1 < argc)
@@ -55,8 +60,9 @@ int main(int argc, char* argv[])
 {
     Options o;
     if (!LitOptions(argc, argv, o)) {
-        std::fprintf(stderr,
-                     "usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--all] [file]\n");
+        std::fprintf(
+            stderr,
+            "usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--full] [--all] [file]\n");
         return 2;
     }
     if (!ChargeListesMots(o.dossier))
@@ -84,7 +90,7 @@ int main(int argc, char* argv[])
         double us = 0;
         for (int r = 0; r < o.repetitions; ++r) {
             const auto debut = Horloge::now();
-            n = plateau.TrouveSolution(p.rack);
+            n = o.complete ? plateau.TrouveSolution(p.rack) : plateau.TrouveMeilleur(p.rack);
             const auto fin = Horloge::now();
             const double duree = std::chrono::duration<double, std::micro>(fin - debut).count();
             us = r == 0 ? duree : std::min(us, duree);

@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     // two jokers, racks with one joker only up to the asked number, the others as needed.
     const auto assez = [&] {
         const size_t unJoker = avecJokers - deuxJokers;
-        const size_t unVoulu = o.naturel ? unJoker
+        const size_t unVoulu = o.naturel                  ? unJoker
                                : o.minJokers > deuxJokers ? o.minJokers - deuxJokers
                                                           : 0;
         return avecJokers >= o.minJokers && deuxJokers >= o.minDeuxJokers &&

@@ -1,5 +1,7 @@
 #include "CandidatsRangee.h"
 
+#include "Casse.h"
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
@@ -18,7 +20,8 @@ void CandidatsRangee::Oublie()
 }
 
 CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::string& rack,
-                                           const uint32_t* permises, int longMin, int lieu)
+                                           const uint32_t* permises, int longMin, int lieu,
+                                           uint32_t longs)
 {
     // The generator's answer depends only on the pattern, the letters each square allows and
     // the rack; a longer shortest length only drops the shorter results. A list kept serves
@@ -37,13 +40,14 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
-        longMin >= plages_[raccourci.plage].longMin)
+        longMin >= plages_[raccourci.plage].longMin &&
+        (longs & ~plages_[raccourci.plage].longs) == 0)
         return Vue(plages_[raccourci.plage]);
     cle_.clear();
     MarcheMotif::AjouteCle(cle_, motif, permises);
     uint32_t numero = 0;
     Plage& p = PlageDe(numero);
-    if (p.tour == tour_ && longMin >= p.longMin) {
+    if (p.tour == tour_ && longMin >= p.longMin && (longs & ~p.longs) == 0) {
         raccourci = {generation_, motif.size(), numero};
         return Vue(p);
     }
@@ -64,8 +68,10 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     p.tour = tour_;
     p.premier = static_cast<uint32_t>(candidats_.size());
     p.longMin = longMin;
+    p.longs = longs;
     Remplissage remplissage(*this);
     marche_.ChercheOuvertures(motif, rack, longMin, permises, remplissage);
+    AjouteMotsLongs(motif, rack, permises, longMin, longs, p.premier);
     p.fin = static_cast<uint32_t>(candidats_.size());
     garde.fini = true;
     raccourci = {generation_, motif.size(), numero};
@@ -114,6 +120,59 @@ void CandidatsRangee::Agrandit()
             i = (i + 1) & masque;
         table_[i] = e;
     }
+}
+
+void CandidatsRangee::Longs::Resultat(std::string_view mot, std::string_view jokers)
+{
+    std::string m(mot);
+    m += jokers;
+    mots.push_back(std::move(m));
+    longueurs.push_back(static_cast<uint8_t>(mot.size()));
+}
+
+void CandidatsRangee::AjouteMotsLongs(std::string_view motif, const std::string& rack,
+                                      const uint32_t* permises, int longMin, uint32_t longs,
+                                      uint32_t premier)
+{
+    trouvesLongs_.mots.clear();
+    trouvesLongs_.longueurs.clear();
+    if (longs == 0 || longs_.Cherche(motif, rack, longMin, permises, longs, trouvesLongs_) == 0)
+        return;
+    Remplissage remplissage(*this);
+    for (size_t i = 0; i < trouvesLongs_.mots.size(); ++i) {
+        const std::string_view m = trouvesLongs_.mots[i];
+        const std::string_view mot = m.substr(0, trouvesLongs_.longueurs[i]);
+        const std::string_view jokers = m.substr(mot.size());
+        if (!DejaTrouve(motif, premier, mot, jokers))
+            remplissage.Resultat(mot, jokers);
+    }
+}
+
+bool CandidatsRangee::DejaTrouve(std::string_view motif, uint32_t premier, std::string_view mot,
+                                 std::string_view jokers) const
+{
+    const size_t fin = candidats_.size();
+    for (size_t i = premier; i < fin; ++i) {
+        const Candidat& c = candidats_[i];
+        if (c.jokers != jokers.size() || c.longueur > mot.size())
+            continue;
+        // The row word of a result runs on over the fixed letters after it.
+        size_t n = c.longueur;
+        while (n < motif.size() && motif[n] != '*')
+            ++n;
+        if (n != mot.size())
+            continue;
+        // The results are kept in lower case, the long words come in upper case.
+        const char* t = texte_.data() + c.debut;
+        bool pareil = true;
+        for (size_t j = 0; j < n && pareil; ++j)
+            pareil = Minuscule(j < c.longueur ? t[j] : motif[j]) == Minuscule(mot[j]);
+        for (size_t j = 0; j < c.jokers && pareil; ++j)
+            pareil = t[c.longueur + j] == Minuscule(jokers[j]);
+        if (pareil)
+            return true;
+    }
+    return false;
 }
 
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)

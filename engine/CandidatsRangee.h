@@ -2,6 +2,7 @@
 
 #include "ClsExpressions.h"
 #include "MarcheMotif.h"
+#include "MotsLongs.h"
 
 #include <cstdint>
 #include <string>
@@ -55,8 +56,11 @@ public:
     // fixed letters is kept only when it makes a word with them, as it does on the row.
     // `lieu` (0 to NbLieux - 1) names where the pattern starts on the board searched: a pattern
     // of the same length asked again there on an unchanged board is found without its key.
+    // `longs` names the lengths (bit n for n letters) of the words of ten letters or more asked
+    // for; the list may hold others.
     Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
-             int lieu);
+             int lieu, uint32_t longs = TousLesLongs);
+    static constexpr uint32_t TousLesLongs = 0xFC00u; // 10 to 15 letters
     static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }
@@ -64,6 +68,23 @@ public:
     void Oublie();
 
 private:
+    // Keeps the long words of a pattern aside until they are compared with the walk's results.
+    class Longs : public MarcheMotif::Recepteur
+    {
+    public:
+        void Resultat(std::string_view mot, std::string_view jokers) override;
+        std::vector<std::string> mots; // each word, then the letters its jokers play (upper case)
+        std::vector<uint8_t> longueurs;
+    };
+    // Appends to the list from `premier` on the long words of the pattern the walk did not
+    // give: the walk reaches a word of ten letters or more only through its last tile.
+    void AjouteMotsLongs(std::string_view motif, const std::string& rack, const uint32_t* permises,
+                         int longMin, uint32_t longs, uint32_t premier);
+    // True when a result from `premier` on, with the fixed letters after it, is `mot` with the
+    // joker letters `jokers` (upper case).
+    bool DejaTrouve(std::string_view motif, uint32_t premier, std::string_view mot,
+                    std::string_view jokers) const;
+
     // Appends each result of the walk to the list, in lower case.
     class Remplissage : public MarcheMotif::Recepteur
     {
@@ -79,7 +100,8 @@ private:
         uint32_t tour = 0; // found for the rack of tour_ when equal to it
         uint32_t premier = 0;
         uint32_t fin = 0;
-        int longMin = 0; // shortest length kept
+        int longMin = 0;    // shortest length kept
+        uint32_t longs = 0; // lengths of the long words looked for
     };
 
     struct Raccourci
@@ -109,6 +131,8 @@ private:
     }
 
     MarcheMotif marche_;
+    MotsLongs longs_;
+    Longs trouvesLongs_;
     // The patterns the rack asked, by key; the table, keys and lists keep their room from rack
     // to rack.
     std::vector<Entree> table_;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // One 15 x 15 board: the content of every square, the premium grid, a cursor over the
@@ -88,6 +89,11 @@ public:
     // leave the board, its flags and its last moves as they were. Whatever ends the search, an
     // exception included, the board comes back untransposed and `SubCherche` false.
     int32_t TrouveSolution(const std::string& Rack);
+    // The window's search: the move SubSortie(5) gives after TrouveSolution, with its direction,
+    // found without listing every move. Returns 1 when a move exists, 0 otherwise; the list then
+    // holds that move alone. A first move lists every placement as TrouveSolution does. Starts
+    // the direction list afresh (`NbSensCoup` 0); the rest as for TrouveSolution.
+    int32_t TrouveMeilleur(const std::string& Rack);
     // Level 5: the first of the moves with the highest score, after setting `SensMeilleur` to
     // its direction; nothing when the last search stored no move. Any other level only sets
     // `SensMeilleur`.
@@ -190,6 +196,62 @@ private:
     // receives the word's length.
     static void SubNettoieJokers(std::string& Mot, std::string_view Rack, int& LongMot);
     int32_t SubPremierMot(const std::string& Rack);
+    int32_t Recherche(const std::string& Rack, bool meilleurSeul);
+
+    // The search of the best move alone. A unit is a row and start column of one pass: the
+    // moves whose row word starts there, all from one pattern.
+    struct Unite
+    {
+        int borne = 0;      // the most a move of the unit can score
+        uint64_t cleMin{};  // no move of the unit comes before it in the list's order
+        uint8_t passe = 0;  // 0 the board as it lies, 1 transposed
+        uint8_t r = 0;      // row
+        uint8_t s = 0;      // start column
+        int8_t longMin = 0; // the shortest word an anchor asks from s
+        // By the number of tiles laid: the most a move can score, and the shortest result
+        // laying them (up to its last tile).
+        std::array<int16_t, 8> bornes{};
+        std::array<int8_t, 8> longueurs{};
+        // The tiles a result of `longueur` letters lays: the free squares it covers.
+        int Tuiles(int longueur) const
+        {
+            int t = 0;
+            while (t < 7 && longueurs[static_cast<size_t>(t + 1)] != 0 &&
+                   longueurs[static_cast<size_t>(t + 1)] <= longueur)
+                ++t;
+            return t;
+        }
+        uint8_t longueurMotif = 0;
+        char motif[15]{};
+        uint32_t permises[16]{};
+    };
+    // The board's rows as masks of occupied squares, and per row the first letters of runs for
+    // which the same-row generator runs, for one pass.
+    struct Rangs
+    {
+        std::array<uint16_t, 15> occupees{};
+        std::array<uint16_t, 15> lignes{};
+    };
+    // Where the full search would store a move: its pass, anchor row and column, generator
+    // (0 above, 1 same row, 2 below), start column and index in its pattern's results, one
+    // number ordered as the list is.
+    static uint64_t Cle(int passe, int ligne, int colonne, int generateur, int s, uint32_t index);
+    // Calls f(cle) for every place of the full search's list at which the result of `longueur`
+    // letters and index `index` of unit u is stored; returns how many.
+    template <typename F> int Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) const;
+    void PrepareUnites(const std::string& Rack);
+    void UnitesDeLaPasse(int passe, const std::string& Rack);
+    // The move of a pattern's result as EssaieCandidats stores it.
+    void ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+                       CoupTrouve& coup);
+    // The place of the unit's moves, written into coup.
+    void PlaceUnite(const Unite& u, CoupTrouve& coup) const;
+    int32_t MeilleurCoup(const std::string& Rack);
+    // Every move the full search would store, with its place in that list, in that order.
+    std::vector<std::pair<uint64_t, CoupTrouve>> CoupsParCle(const std::string& Rack);
+    // Puts the letter sets, scores and patterns kept for the board as it lies in etat_, emptied
+    // when the board changed since they were made.
+    void EtatDeLaGrille();
     void StockeCoup(const ClsWord& w, int Tourne);
     // A new move at the end of the list, its direction recorded.
     CoupTrouve& NouveauCoup(int Tourne);
@@ -232,5 +294,7 @@ private:
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
+    std::vector<Unite> unites_;
+    std::array<Rangs, 2> rangs_{};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
 };

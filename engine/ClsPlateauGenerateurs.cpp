@@ -190,15 +190,7 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
     g.E = g.D;
     while (g.E < 14 && profil[g.E] != HorsProfil)
         ++g.E;
-    // The letter sets, scores and patterns kept hold while the board is the one they were made on.
-    etat_ = &etats_[transposee_ ? 1 : 0];
-    if (etat_->version != version_) {
-        etat_->version = version_;
-        etat_->croiseesConnues.fill(0);
-        etat_->scoresPrets.fill(false);
-        etat_->tuilesMotifs = -1;
-        candidats_.GrilleChangee();
-    }
+    EtatDeLaGrille();
     for (int c = 0; c <= 14; ++c)
         g.occupee[c] = profil[c] == Occupee;
     PrepareRangee(g, profil);
@@ -229,6 +221,19 @@ void ClsPlateau::GenereRangee(int x, int r, const std::string& Rack, int Tourne,
         while (c <= x && g.occupee[c])
             ++c;
         s = c + 1;
+    }
+}
+
+void ClsPlateau::EtatDeLaGrille()
+{
+    // The letter sets, scores and patterns kept hold while the board is the one they were made on.
+    etat_ = &etats_[transposee_ ? 1 : 0];
+    if (etat_->version != version_) {
+        etat_->version = version_;
+        etat_->croiseesConnues.fill(0);
+        etat_->scoresPrets.fill(false);
+        etat_->tuilesMotifs = -1;
+        candidats_.GrilleChangee();
     }
 }
 

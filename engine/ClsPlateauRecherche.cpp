@@ -32,6 +32,16 @@ void VerifieRack(const std::string& Rack)
 
 int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
 {
+    return Recherche(Rack, false);
+}
+
+int32_t ClsPlateau::TrouveMeilleur(const std::string& Rack)
+{
+    return Recherche(Rack, true);
+}
+
+int32_t ClsPlateau::Recherche(const std::string& Rack, bool meilleurSeul)
+{
     // Events are let through during a search: a handler must not start another on this board.
     if (RechercheEnCours)
         throw std::logic_error("TrouveSolution: a search is already running on this board");
@@ -66,6 +76,8 @@ int32_t ClsPlateau::TrouveSolution(const std::string& Rack)
     int32_t n = 0;
     if (PremierMot) {
         n = SubPremierMot(Rack);
+    } else if (meilleurSeul) {
+        n = MeilleurCoup(Rack);
     } else {
         Passe(Rack, 0);
         SubPlat();

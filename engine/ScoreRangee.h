@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ public:
     // `longueur`.
     bool ScoreAvecSuite(std::string_view mot, std::string_view jokers, int x0, char* express,
                         int& longueur, int& points) const;
+
+    // The most a word starting on column x0 can score with tiles of these values (sorted from
+    // the highest, a joker 0), by the number k of tiles it lays: bornes[k], -1 when it cannot
+    // lay k tiles; returns the highest. A word laying k tiles fills the first k empty squares
+    // from x0 with the row's letters before, between and after them, so the highest values go
+    // where a letter counts the most, the word premiums known; 50 more for seven tiles. A
+    // square allowing none of the letters `jouables` (bit L for letter L) stops the count: no
+    // word reaches past it.
+    int Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t* permises, uint32_t jouables,
+              std::array<int16_t, 8>& bornes) const;
 
 private:
     bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite, char* express,

@@ -119,7 +119,7 @@ void FrmPlateau::CmdSolution_Click()
         // No click, key or close request may reach a window until the box is shown: the board
         // is being searched, then the results stand before the pause.
         const UserInputBlock sansSaisie;
-        NbCoupsTrouves = MonPlateau->TrouveSolution(Tirage(PicGamer));
+        NbCoupsTrouves = MonPlateau->TrouveMeilleur(Tirage(PicGamer));
         boite.Load();
         if (NbCoupsTrouves != 0) {
             resume = AfficheSolution(boite);

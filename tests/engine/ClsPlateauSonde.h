@@ -4,6 +4,7 @@
 #include "EngineGlobals.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Test access to the private row generators of a board and to the list they fill.
@@ -39,6 +40,13 @@ public:
         return m;
     }
     uint32_t LettresCroisees(int c, int r) { return p_.LettresCroisees(c, r); }
+    // Every move of the full search for the rack, each with its place in the list, sorted by it.
+    std::vector<std::pair<uint64_t, CoupTrouve>> CoupsParCle(const std::string& rack)
+    {
+        return p_.CoupsParCle(rack);
+    }
+    // The pass (0 the board as it lies, 1 transposed) of a place in the list.
+    static int PasseDeCle(uint64_t cle) { return static_cast<int>(cle >> 32 >> 14); }
     int AncrageColonne() const { return p_.DernierAncrage.Colonne; }
     int AncrageLigne() const { return p_.DernierAncrage.Ligne; }
     bool AncrageValide() const { return p_.DernierAncrage.Valide; }

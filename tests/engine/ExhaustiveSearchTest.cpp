@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,12 +69,8 @@ protected:
         ResetEngineGlobals();
     }
 
-    // Compares every position of the file; returns how many were compared. The positions of
-    // `longs` are those whose best move is a word of ten letters or more that leaves a tile on
-    // the rack: the letter tree holds words of two to nine letters, and the walk through it
-    // reaches a longer word only when every tile is laid. There the search must give the best
-    // score of the other moves.
-    int Compare(const std::string& fichier, const std::set<int>& longs = {})
+    // Compares every position of the file; returns how many were compared.
+    int Compare(const std::string& fichier)
     {
         std::string texte;
         EXPECT_TRUE(LitFichier(fichier, texte)) << fichier;
@@ -91,11 +86,7 @@ protected:
             plateau.TrouveSolution(p.rack);
             const auto choisi = plateau.SubSortie(5);
             const int points = choisi ? choisi->CountP() : -1;
-            RechercheExhaustive::Coup attendu = oracle_->Meilleur(p.lignes, p.rack);
-            if (longs.count(n)) {
-                EXPECT_GE(attendu.mot.size(), 10u) << "position " << n << ": " << Decrit(attendu);
-                attendu = oracle_->Meilleur(p.lignes, p.rack, false);
-            }
+            const RechercheExhaustive::Coup attendu = oracle_->Meilleur(p.lignes, p.rack);
             EXPECT_EQ(points, attendu.points)
                 << "position " << n << " of " << fichier << ", rack " << p.rack << ": the search "
                 << (choisi ? "chose " + choisi->Express() + " " + choisi->Place() : "found none")
@@ -117,7 +108,7 @@ std::unique_ptr<RechercheExhaustive> ExhaustiveSearchTest::oracle_;
 TEST_F(ExhaustiveSearchTest, TheCommittedPositionsGetTheBestScore)
 {
     // 111: libellasse, s and e laid after libellas in a column, a tile left (36 points).
-    EXPECT_EQ(Compare(Source + "/bench/positions200.txt", {111}), 200);
+    EXPECT_EQ(Compare(Source + "/bench/positions200.txt"), 200);
 }
 
 TEST_F(ExhaustiveSearchTest, PositionsOfOtherGamesGetTheBestScore)

@@ -54,10 +54,8 @@ bool RechercheExhaustive::Prefixe(const std::string& debut) const
 }
 
 RechercheExhaustive::Coup RechercheExhaustive::Meilleur(const std::array<std::string, 15>& lignes,
-                                                        const std::string& rack,
-                                                        bool longsIncomplets)
+                                                        const std::string& rack)
 {
-    longsIncomplets_ = longsIncomplets;
     premier_ = true;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
@@ -180,9 +178,7 @@ void RechercheExhaustive::Pose(Etat& e, int c, char lettre, bool joker)
             s.touche = true;
     }
     const bool fin = c == 14 || !Case(c + 1, s.y);
-    const bool compte = longsIncomplets_ || s.mot.size() < 10 || nbTuiles_ == 0;
-    if (fin && compte && s.poses > 0 && s.touche && s.mot.size() >= 2 &&
-        verif_.SubWordIsTrue(s.mot, 0)) {
+    if (fin && s.poses > 0 && s.touche && s.mot.size() >= 2 && verif_.SubWordIsTrue(s.mot, 0)) {
         const int points = s.somme * s.facteur + s.croises + (s.poses == 7 ? BonusSeptTuiles : 0);
         if (points > meilleur_.points) {
             meilleur_.points = points;

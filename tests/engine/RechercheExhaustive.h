@@ -27,10 +27,8 @@ public:
 
     // `lignes`: row A first, "." an empty square, a lower-case letter a tile, an upper-case
     // letter a joker; `rack`: lower-case letters and "?". An empty board asks for a first move
-    // across the centre square. Without `longsIncomplets`, a word of ten letters or more counts
-    // only when it uses every tile of the rack.
-    Coup Meilleur(const std::array<std::string, 15>& lignes, const std::string& rack,
-                  bool longsIncomplets = true);
+    // across the centre square.
+    Coup Meilleur(const std::array<std::string, 15>& lignes, const std::string& rack);
 
 private:
     struct Etat; // the line being filled
@@ -45,7 +43,6 @@ private:
     std::array<std::array<char, 15>, 15> grille_{}; // [x][y], '\0' empty
     bool vertical_ = false;
     bool premier_ = false;
-    bool longsIncomplets_ = true;
     std::array<int, 27> tuiles_{}; // tiles left: [0] jokers, [1..26] letters
     int nbTuiles_ = 0;
     Coup meilleur_;

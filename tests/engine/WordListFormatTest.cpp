@@ -30,13 +30,18 @@ TEST(DecoupeLignesTest, SplitsOnCrLfKeepingWhatFollowsTheLastBreak)
 
 TEST(DecoupeDefinitionsTest, EveryElementIsALineWithOrWithoutAFinalLineBreak)
 {
-    const std::vector<std::string> deux = {"AA\xA7" "AA$n.m. Lave.", "ZUT\xA7ZUT$interj."};
-    EXPECT_EQ(DecoupeDefinitions("AA\xA7" "AA$n.m. Lave.\r\nZUT\xA7ZUT$interj.\r\n"), deux);
-    EXPECT_EQ(DecoupeDefinitions("AA\xA7" "AA$n.m. Lave.\r\nZUT\xA7ZUT$interj."), deux);
+    const std::vector<std::string> deux = {"AA\xA7"
+                                           "AA$n.m. Lave.",
+                                           "ZUT\xA7ZUT$interj."};
+    EXPECT_EQ(DecoupeDefinitions("AA\xA7"
+                                 "AA$n.m. Lave.\r\nZUT\xA7ZUT$interj.\r\n"),
+              deux);
+    EXPECT_EQ(DecoupeDefinitions("AA\xA7"
+                                 "AA$n.m. Lave.\r\nZUT\xA7ZUT$interj."),
+              deux);
     // The empty entry and a NUL after the last line are lines like the others.
     const std::string nul("ZUT\xA7ZUT$interj.\0", 16);
-    EXPECT_EQ(DecoupeDefinitions("\xA7$\r\n" + nul),
-              (std::vector<std::string>{"\xA7$", nul}));
+    EXPECT_EQ(DecoupeDefinitions("\xA7$\r\n" + nul), (std::vector<std::string>{"\xA7$", nul}));
     EXPECT_EQ(DecoupeDefinitions(""), std::vector<std::string>{""});
 }
 

@@ -94,7 +94,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
     EXPECT_EQ(TexteDuPlateau(*fenetre_.MonPlateau), plateauAvant);
     ClsPlateau reference;
     TroisMots(reference);
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, reference.TrouveSolution("rest??e"));
+    EXPECT_EQ(fenetre_.NbCoupsTrouves, reference.TrouveMeilleur("rest??e"));
 
     // Once the box has closed, the same requests reach the window again.
     reponse_ = 7;

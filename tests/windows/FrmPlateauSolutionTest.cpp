@@ -142,7 +142,9 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
     EXPECT_FALSE(fenetre_.PicDef->isVisible());
     EXPECT_EQ(vue.ouvertures, 1);
     const Attendu attendu = RechercheDeReference("rest??e", 1, TroisMots);
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, attendu.nbCoups);
+    // Past the first move the window asks for the best move alone: one move stored.
+    ASSERT_GT(attendu.nbCoups, 0);
+    EXPECT_EQ(fenetre_.NbCoupsTrouves, 1);
     EXPECT_EQ(vue.mot, Majuscules(attendu.mot));
     EXPECT_EQ(vue.points, QString::number(attendu.points));
 }

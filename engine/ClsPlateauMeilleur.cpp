@@ -1,0 +1,322 @@
+// The search of the best move alone. Every move the full search stores comes from one pattern,
+// that of its row and start column (a unit); the unit's results are the same whichever anchor
+// asks for them. The units are walked from the one that may score the most, down to the first
+// that cannot reach the best found; among equal scores, the move the full search would store
+// first wins, its place in that list worked out from the move itself (Cle, Emetteurs).
+#include "ClsPlateau.h"
+
+#include "Casse.h"
+#include "EngineGlobals.h"
+#include "EngineHost.h"
+#include "LecturePlace.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace {
+constexpr uint32_t Toutes = 0x7FFFFFEu;
+
+uint32_t Bit(int x)
+{
+    return uint32_t{1} << x;
+}
+
+// Squares lo to hi (inclusive) as a mask; none when lo > hi.
+uint32_t Entre(int lo, int hi)
+{
+    return lo > hi ? 0u : ((uint32_t{2} << hi) - 1u) & ~(Bit(lo) - 1u);
+}
+} // namespace
+
+uint64_t ClsPlateau::Cle(int passe, int ligne, int colonne, int generateur, int s, uint32_t index)
+{
+    const uint64_t lieu =
+        (((static_cast<uint64_t>(passe) * 16 + static_cast<uint64_t>(ligne)) * 16 +
+          static_cast<uint64_t>(colonne)) *
+             4 +
+         static_cast<uint64_t>(generateur)) *
+            16 +
+        static_cast<uint64_t>(s);
+    return lieu << 32 | index;
+}
+
+template <typename F>
+int ClsPlateau::Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) const
+{
+    // The round of anchors goes row by row, each row from the left, and asks above the anchor,
+    // in its row, then below it. A word on row r laying a tile at column x under a letter of
+    // row r - 1 is asked by that letter's "below"; a run of letters starting at x asks in its
+    // row the words that lay a tile right before it (start s < x, reaching x - 1) or, starting
+    // on it, run past it; a tile over a letter of row r + 1 is asked by that letter's "above".
+    const Rangs& g = rangs_[u.passe];
+    const int r = u.r;
+    const int s = u.s;
+    const uint32_t occupees = g.occupees[static_cast<size_t>(r)];
+    const uint32_t nouvelles = Entre(s, s + longueur - 1) & ~occupees;
+    int n = 0;
+    if (r > 0)
+        for (uint32_t m = nouvelles & g.occupees[static_cast<size_t>(r - 1)]; m; m &= m - 1, ++n)
+            f(Cle(u.passe, r - 1, std::countr_zero(m), 2, s, index));
+    const uint32_t lignes = g.lignes[static_cast<size_t>(r)];
+    if (lignes & Bit(s)) {
+        int fin = s;
+        while (fin <= 14 && (occupees & Bit(fin)))
+            ++fin;
+        if (longueur > fin - s) {
+            f(Cle(u.passe, r, s, 1, s, index));
+            ++n;
+        }
+    }
+    for (uint32_t m = lignes & Entre(s + 1, std::min(s + longueur, 14)); m; m &= m - 1, ++n)
+        f(Cle(u.passe, r, std::countr_zero(m), 1, s, index));
+    if (r < 14)
+        for (uint32_t m = nouvelles & g.occupees[static_cast<size_t>(r + 1)]; m; m &= m - 1, ++n)
+            f(Cle(u.passe, r + 1, std::countr_zero(m), 0, s, index));
+    return n;
+}
+
+void ClsPlateau::PrepareUnites(const std::string& Rack)
+{
+    unites_.clear();
+    UnitesDeLaPasse(0, Rack);
+    SubPlat();
+    UnitesDeLaPasse(1, Rack);
+    SubPlat();
+}
+
+void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
+{
+    EtatDeLaGrille();
+    Rangs& g = rangs_[static_cast<size_t>(passe)];
+    for (int y = 0; y <= 14; ++y) {
+        uint16_t m = 0;
+        for (int x = 0; x <= 14; ++x)
+            if (Grille[x][y])
+                m = static_cast<uint16_t>(m | Bit(x));
+        g.occupees[static_cast<size_t>(y)] = m;
+    }
+    // The same-row generator runs for an anchor unless the last one it saw lies just left of
+    // it, as the round of anchors of the full search goes, which leaves the memory as it would.
+    g.lignes.fill(0);
+    for (int y = 0; y <= 14; ++y)
+        for (int x = 0; x <= 14; ++x) {
+            if (!Grille[x][y])
+                continue;
+            if (DernierAncrage.Valide && DernierAncrage.Ligne == y &&
+                DernierAncrage.Colonne + 1 == x) {
+                DernierAncrage.Colonne = x;
+                continue;
+            }
+            g.lignes[static_cast<size_t>(y)] =
+                static_cast<uint16_t>(g.lignes[static_cast<size_t>(y)] | Bit(x));
+            DernierAncrage = {x, y, true};
+        }
+
+    const int R = static_cast<int>(Rack.size());
+    std::array<int, 8> valeurs{}; // the tiles' values, the highest first
+    uint32_t jouables = 0;
+    for (size_t i = 0; i < Rack.size() && i < 8; ++i) {
+        const char c = Rack[i];
+        valeurs[i] = c == '?' ? 0 : ValeurLettre[static_cast<size_t>(c - 'a')];
+        jouables |= c == '?' ? Toutes : Bit(c - 'a' + 1);
+    }
+    std::sort(valeurs.begin(), valeurs.end(), std::greater<>());
+
+    for (int r = 0; r <= 14; ++r) {
+        const uint32_t occ = g.occupees[static_cast<size_t>(r)];
+        const uint32_t dessus = r > 0 ? g.occupees[static_cast<size_t>(r - 1)] : 0u;
+        const uint32_t dessous = r < 14 ? g.occupees[static_cast<size_t>(r + 1)] : 0u;
+        const uint32_t lignes = g.lignes[static_cast<size_t>(r)];
+        for (int s = 0; s <= 14; ++s) {
+            if (s > 0 && (occ & Bit(s - 1)))
+                continue; // a word never starts right after a letter
+            // The shortest word an anchor asks from s: the nearest anchor to the right within
+            // reach of the tiles.
+            int longMin = 0;
+            int vides = 0;
+            for (int x = s; x <= 14 && longMin == 0; ++x) {
+                const bool libre = !(occ & Bit(x));
+                if (libre && ((dessus | dessous) & Bit(x)) && vides + 1 <= R)
+                    longMin = x - s + 1;
+                else if (!libre && (lignes & Bit(x)) && vides <= R) {
+                    int fin = x;
+                    while (fin <= 14 && (occ & Bit(fin)))
+                        ++fin;
+                    longMin = x > s ? x - s : fin - x + 1;
+                }
+                vides += libre ? 1 : 0;
+                if (vides > R)
+                    break;
+            }
+            if (longMin == 0)
+                continue;
+            Unite u;
+            u.passe = static_cast<uint8_t>(passe);
+            u.r = static_cast<uint8_t>(r);
+            u.s = static_cast<uint8_t>(s);
+            u.longMin = static_cast<int8_t>(longMin);
+            // The pattern: up to the rack's last tile, then the letters right after it.
+            int etoiles = 0;
+            int n = 0;
+            int c = s;
+            for (; c <= 14 && etoiles < R; ++c, ++n) {
+                if (occ & Bit(c)) {
+                    u.motif[n] = Grille[c][r];
+                    u.permises[n] = Toutes;
+                    continue;
+                }
+                u.motif[n] = '*';
+                ++etoiles;
+                u.longueurs[static_cast<size_t>(etoiles)] = static_cast<int8_t>(n + 1);
+                u.permises[n] = ((dessus | dessous) & Bit(c)) ? LettresCroisees(c, r) : Toutes;
+            }
+            for (; etoiles == R && c <= 14 && (occ & Bit(c)); ++c, ++n) {
+                u.motif[n] = Grille[c][r];
+                u.permises[n] = Toutes;
+            }
+            if (etoiles == 0)
+                continue;
+            for (int i = n; i < 16; ++i)
+                u.permises[i] = Toutes;
+            u.longueurMotif = static_cast<uint8_t>(n);
+            if (!etat_->scoresPrets[static_cast<size_t>(r)]) {
+                etat_->scores[static_cast<size_t>(r)].Prepare(Grille, Bonus, r);
+                etat_->scoresPrets[static_cast<size_t>(r)] = true;
+            }
+            u.borne = etat_->scores[static_cast<size_t>(r)].Borne(s, valeurs.data(), R, u.permises,
+                                                                  jouables, u.bornes);
+            if (u.borne < 0)
+                continue;
+            u.cleMin = Cle(passe, r > 0 ? r - 1 : 0, s, 0, s, 0);
+            unites_.push_back(u);
+        }
+    }
+}
+
+void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
+{
+    coup.Place(PlaceDuCoup(LecturePlace::Ecrit(true, u.r, u.s), u.passe));
+    coup.sens = static_cast<uint8_t>(u.passe);
+}
+
+void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+                               CoupTrouve& coup)
+{
+    int ecrit = 0;
+    if (etats_[u.passe].scores[u.r].ScoreAvecSuite(mot, jokers, u.s, coup.express, ecrit,
+                                                   coup.points)) {
+        coup.longueur = static_cast<uint8_t>(ecrit);
+        return;
+    }
+    // The board's own scoring, on the board as the unit's pass lies.
+    const bool transposer = transposee_ != (u.passe == 1);
+    if (transposer)
+        Transpose();
+    std::string note(mot);
+    for (int c = u.s + static_cast<int>(mot.size()); c <= 14 && Grille[c][u.r]; ++c)
+        note += Minuscule(Grille[c][u.r]);
+    if (!jokers.empty()) {
+        note += " (";
+        note += jokers;
+        note += ')';
+    }
+    const ClsWord w = SubScoreH(note, LecturePlace::Ecrit(true, u.r, u.s), u.passe);
+    if (transposer)
+        Transpose();
+    coup.Remplit(w);
+}
+
+int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
+{
+    PrepareUnites(Rack);
+    std::sort(unites_.begin(), unites_.end(), [](const Unite& a, const Unite& b) {
+        return a.borne != b.borne ? a.borne > b.borne : a.cleMin < b.cleMin;
+    });
+    bool trouve = false;
+    CoupTrouve meilleur{};
+    uint64_t cleMeilleur = 0;
+    int passeMeilleur = 0;
+    CoupTrouve coup{};
+    EngineHost& host = Host();
+    for (const Unite& u : unites_) {
+        if (DemandeArret)
+            break;
+        // Units come by their bound: none after this one can reach the best, and one that can
+        // only equal it matters when its moves may come first in the list.
+        if (trouve && u.borne < meilleur.points)
+            break;
+        if (trouve && u.borne == meilleur.points && u.cleMin > cleMeilleur)
+            continue;
+        host.ProcessEvents();
+        // Results laying too few tiles to reach the best are not walked for.
+        int longMin = u.longMin;
+        int k = 1;
+        while (trouve && k < 8 && u.bornes[static_cast<size_t>(k)] < meilleur.points)
+            ++k;
+        if (k < 8)
+            longMin = std::max<int>(longMin, u.longueurs[static_cast<size_t>(k)]);
+        // The long words of a length whose tiles cannot reach the best are not looked for.
+        uint32_t longs = 0;
+        for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
+            if (!trouve || u.bornes[static_cast<size_t>(u.Tuiles(l))] >= meilleur.points)
+                longs |= 1u << l;
+        const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
+        const CandidatsRangee::Liste liste = candidats_.De(
+            std::string_view(u.motif, u.longueurMotif), Rack, u.permises, longMin, lieu, longs);
+        PlaceUnite(u, coup);
+        uint32_t index = 0;
+        for (const CandidatsRangee::Candidat& candidat : liste) {
+            const uint32_t i = index++;
+            if (candidat.longueur < longMin)
+                continue;
+            if (trouve &&
+                u.bornes[static_cast<size_t>(u.Tuiles(candidat.longueur))] < meilleur.points)
+                continue;
+            ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
+            if (trouve && coup.points < meilleur.points)
+                continue;
+            uint64_t cle = UINT64_MAX;
+            if (Emetteurs(u, candidat.longueur, i,
+                          [&cle](uint64_t c) { cle = std::min(cle, c); }) == 0)
+                continue;
+            if (!trouve || coup.points > meilleur.points || cle < cleMeilleur) {
+                trouve = true;
+                meilleur = coup;
+                cleMeilleur = cle;
+                passeMeilleur = u.passe;
+            }
+        }
+    }
+    if (!trouve)
+        return 0;
+    NouveauCoup(passeMeilleur) = meilleur;
+    return 1;
+}
+
+std::vector<std::pair<uint64_t, CoupTrouve>> ClsPlateau::CoupsParCle(const std::string& Rack)
+{
+    std::vector<std::pair<uint64_t, CoupTrouve>> coups;
+    candidats_.Oublie();
+    for (EtatGrille& e : etats_)
+        e.scoresPrets.fill(false);
+    PrepareUnites(Rack);
+    CoupTrouve coup{};
+    for (const Unite& u : unites_) {
+        PlaceUnite(u, coup);
+        const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
+        const CandidatsRangee::Liste liste = candidats_.De(
+            std::string_view(u.motif, u.longueurMotif), Rack, u.permises, u.longMin, lieu);
+        uint32_t index = 0;
+        for (const CandidatsRangee::Candidat& candidat : liste) {
+            const uint32_t i = index++;
+            if (candidat.longueur < u.longMin)
+                continue;
+            ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
+            Emetteurs(u, candidat.longueur, i, [&](uint64_t c) { coups.emplace_back(c, coup); });
+        }
+    }
+    std::sort(coups.begin(), coups.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return coups;
+}

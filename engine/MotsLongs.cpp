@@ -1,0 +1,295 @@
+#include "MotsLongs.h"
+
+#include "Casse.h"
+#include "EngineGlobals.h"
+
+#include <algorithm>
+#include <bit>
+
+int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMin,
+                       const uint32_t* permises, uint32_t longueurs,
+                       MarcheMotif::Recepteur& recepteur)
+{
+    const int n = std::min(static_cast<int>(motif.size()), Largeur);
+    if (n < 10)
+        return 0;
+    recepteur_ = &recepteur;
+    permises_ = permises;
+    trouves_ = 0;
+    for (int i = 0; i < n; ++i)
+        motif_[i] = Majuscule(motif[static_cast<size_t>(i)]);
+    tuiles_.fill(0);
+    lettresTuiles_ = 0;
+    restants_ = 0;
+    for (char c : rack) {
+        const char m = Majuscule(c);
+        if (m == '?')
+            ++tuiles_[0];
+        else if (EstMajuscule(m)) {
+            ++tuiles_[static_cast<size_t>(m - '@')];
+            lettresTuiles_ |= 1u << (m - '@');
+        } else
+            continue;
+        ++restants_;
+    }
+    for (int l = std::max(10, longMin); l <= n; ++l) {
+        // The row word would run on over a fixed letter after the word.
+        if (!(longueurs & (1u << l)) || (l < n && motif_[l] != '*'))
+            continue;
+        etoilesApres_[l] = 0;
+        for (int i = l - 1; i >= 0; --i)
+            etoilesApres_[i] = static_cast<int8_t>(etoilesApres_[i + 1] + (motif_[i] == '*'));
+        if (etoilesApres_[0] == 0 || etoilesApres_[0] > restants_)
+            continue;
+        liste_ = ListeDeLongueur(l);
+        // The list's last element is what followed its last line break, never a word.
+        if (!liste_ || liste_->size() < 2)
+            continue;
+        longueur_ = l;
+        nbJokers_ = 0;
+        index_ = &IndexDe(*liste_, liste_->size() - 1, l);
+        prefixe_ = 0;
+        Descend(0, 0, liste_->size() - 1);
+    }
+    return trouves_;
+}
+
+MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste, size_t taille,
+                                     int longueur)
+{
+    static std::array<Index, 6> index;
+    Index& x = index.at(static_cast<size_t>(longueur - 10));
+    if (x.donnees == liste.data() && x.taille == taille && taille > 0 && x.premier == liste[0] &&
+        x.dernier == liste[taille - 1])
+        return x;
+    x.donnees = liste.data();
+    x.taille = taille;
+    x.premier = taille > 0 ? liste[0] : std::string();
+    x.dernier = taille > 0 ? liste[taille - 1] : std::string();
+    x.fait.fill(false);
+    x.debuts.assign(26 * ParLettre, 0);
+    x.lettres.assign(NbTetes * Largeur, 0);
+    // Under no letter given, every letter may stand on every square.
+    std::fill(x.lettres.begin(), x.lettres.begin() + Largeur, ~0u);
+    x.utilisable = true;
+    const auto debut = liste.begin();
+    const auto fin = debut + static_cast<std::ptrdiff_t>(taille);
+    for (int a = 0; a <= 26; ++a)
+        x.lettre[static_cast<size_t>(a)] = static_cast<uint32_t>(
+            std::lower_bound(debut, fin, static_cast<char>('A' + a),
+                             [](const std::string& mot, char l) {
+                                 return mot.empty() || static_cast<unsigned char>(mot[0]) <
+                                                           static_cast<unsigned char>(l);
+                             }) -
+            debut);
+    // Words before A or after Z.
+    if (x.lettre[0] != 0 || x.lettre[26] != taille)
+        x.utilisable = false;
+    return x;
+}
+
+void MotsLongs::Partie(Index& x, const std::vector<std::string>& liste, int a)
+{
+    x.fait[static_cast<size_t>(a)] = true;
+    const uint32_t premier = x.lettre[static_cast<size_t>(a)];
+    const uint32_t dernier = x.lettre[static_cast<size_t>(a) + 1];
+    uint32_t* debuts = x.debuts.data() + static_cast<size_t>(a) * ParLettre;
+    int suivant = 0; // the next two letters whose start is not yet set
+    for (uint32_t i = premier; i < dernier; ++i) {
+        const std::string& mot = liste[i];
+        const int b = mot.size() >= 3 ? mot[1] - 'A' : -1;
+        const int c = mot.size() >= 3 ? mot[2] - 'A' : -1;
+        if (b < 0 || b >= 26 || c < 0 || c >= 26 || b * 26 + c + 1 < suivant) {
+            x.utilisable = false; // not three letters A-Z, or out of order
+            return;
+        }
+        const int code = b * 26 + c;
+        for (; suivant <= code; ++suivant)
+            debuts[suivant] = i;
+        uint32_t* lettres = x.lettres.data() + (27 + static_cast<size_t>(a * 26 + b)) * Largeur;
+        const size_t n = std::min(mot.size(), static_cast<size_t>(Largeur));
+        for (size_t j = 0; j < n; ++j)
+            lettres[j] |= 1u << ((mot[j] - '@') & 31);
+    }
+    for (; suivant <= 26 * 26; ++suivant)
+        debuts[suivant] = dernier;
+    // The words of the first letter hold the letters of their stretches.
+    uint32_t* tete = x.lettres.data() + (1 + static_cast<size_t>(a)) * Largeur;
+    for (size_t b = 0; b < 26; ++b)
+        for (size_t j = 0; j < static_cast<size_t>(Largeur); ++j)
+            tete[j] |= x.lettres[(27 + static_cast<size_t>(a) * 26 + b) * Largeur + j];
+}
+
+bool MotsLongs::Possible(int k) const
+{
+    const size_t tete = k == 0   ? 0
+                        : k == 1 ? 1 + static_cast<size_t>(prefixe_)
+                                 : 27 + static_cast<size_t>(prefixe_);
+    const uint32_t* lettres = index_->lettres.data() + tete * Largeur;
+    const uint32_t jokers = tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_;
+    for (int i = k; i < longueur_; ++i) {
+        const uint32_t voulues = motif_[i] != '*' ? 1u << (motif_[i] - '@') : permises_[i] & jokers;
+        if (!(lettres[i] & voulues))
+            return false;
+    }
+    return true;
+}
+
+void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut)
+{
+    if (k < 3 && index_->utilisable) {
+        // The part of the first letter chosen, made when first asked for.
+        const int a = k == 0 ? lettre - 'A' : prefixe_ / (k == 1 ? 1 : 26);
+        if (!index_->fait[static_cast<size_t>(a)])
+            Partie(*index_, *liste_, a);
+        if (!index_->utilisable)
+            return Resserre(k, lettre, bas, haut);
+        const uint32_t* debuts = index_->debuts.data() + static_cast<size_t>(a) * ParLettre;
+        if (k == 0) {
+            bas = debuts[0];
+            haut = debuts[26 * 26];
+        } else if (k == 1) {
+            bas = debuts[(lettre - 'A') * 26];
+            haut = debuts[(lettre - 'A') * 26 + 26];
+        } else {
+            const int j = (prefixe_ % 26) * 26 + (lettre - 'A');
+            bas = debuts[j];
+            haut = debuts[j + 1];
+        }
+        return;
+    }
+    if (haut - bas <= 16) {
+        // A short stretch is read in order.
+        const auto& l = *liste_;
+        const auto k_ = static_cast<size_t>(k);
+        const auto c = static_cast<unsigned char>(lettre);
+        while (bas < haut && static_cast<unsigned char>(l[bas][k_]) < c)
+            ++bas;
+        size_t fin = bas;
+        while (fin < haut && static_cast<unsigned char>(l[fin][k_]) == c)
+            ++fin;
+        haut = fin;
+        return;
+    }
+    const auto lettreK = [k](const std::string& mot, char l) {
+        return static_cast<unsigned char>(mot[static_cast<size_t>(k)]) <
+               static_cast<unsigned char>(l);
+    };
+    const auto debut = liste_->begin();
+    const auto premier =
+        std::lower_bound(debut + static_cast<std::ptrdiff_t>(bas),
+                         debut + static_cast<std::ptrdiff_t>(haut), lettre, lettreK);
+    const auto fin = std::lower_bound(premier, debut + static_cast<std::ptrdiff_t>(haut),
+                                      static_cast<char>(lettre + 1), lettreK);
+    bas = static_cast<size_t>(premier - debut);
+    haut = static_cast<size_t>(fin - debut);
+}
+
+void MotsLongs::Descend(int k, size_t bas, size_t haut)
+{
+    if (k == longueur_) {
+        // Each word once, should the list hold it twice.
+        const std::string& mot = (*liste_)[bas];
+        recepteur_->Resultat(std::string_view(mot).substr(0, static_cast<size_t>(longueur_)),
+                             std::string_view(jokers_, static_cast<size_t>(nbJokers_)));
+        ++trouves_;
+        return;
+    }
+    if (etoilesApres_[k] > restants_)
+        return;
+    if (k <= 2 && index_->utilisable && !Possible(k))
+        return;
+    if (haut - bas <= MotsLus) {
+        // A few words are checked one by one, in their order.
+        for (size_t i = bas; i < haut; ++i)
+            Verifie(k, (*liste_)[i]);
+        return;
+    }
+    const int prefixe = prefixe_;
+    if (motif_[k] != '*') {
+        Resserre(k, motif_[k], bas, haut);
+        if (k < 3)
+            prefixe_ = prefixe * 26 + (motif_[k] - 'A');
+        if (bas < haut)
+            Descend(k + 1, bas, haut);
+        prefixe_ = prefixe;
+        return;
+    }
+    const uint32_t lettres = (tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[k];
+    if (k < 3 && index_->utilisable) {
+        // Each letter's stretch read from the index.
+        for (uint32_t m = lettres; m; m &= m - 1) {
+            const int l = std::countr_zero(m);
+            size_t b = bas;
+            size_t h = haut;
+            Resserre(k, static_cast<char>('@' + l), b, h);
+            if (b < h)
+                Pose(k, l, b, h);
+        }
+        return;
+    }
+    // The letters the stretch holds on square k, in order, each with its own stretch.
+    const auto& liste = *liste_;
+    const auto colonne = static_cast<size_t>(k);
+    while (bas < haut) {
+        const char c = liste[bas][colonne];
+        size_t h = haut;
+        size_t b = bas;
+        Resserre(k, c, b, h);
+        const int l = c - '@';
+        if (l >= 1 && l <= 26 && (lettres & (1u << l)))
+            Pose(k, l, b, h);
+        bas = h;
+    }
+}
+
+void MotsLongs::Verifie(int k, const std::string& mot)
+{
+    // The same choices as the walk from square k on: fixed letters met, each free square's letter
+    // allowed there and laid by a tile of that letter while one is left, else by a joker.
+    std::array<int, 27> tuiles = tuiles_;
+    int nbJokers = nbJokers_;
+    for (int i = k; i < longueur_; ++i) {
+        const char c = mot[static_cast<size_t>(i)];
+        if (motif_[i] != '*') {
+            if (c != motif_[i])
+                return;
+            continue;
+        }
+        const int l = c - '@';
+        if (l < 1 || l > 26 || !(permises_[i] & (1u << l)))
+            return;
+        if (tuiles[static_cast<size_t>(l)] > 0) {
+            --tuiles[static_cast<size_t>(l)];
+        } else if (tuiles[0] > 0) {
+            --tuiles[0];
+            jokers_[nbJokers++] = c;
+        } else {
+            return;
+        }
+    }
+    recepteur_->Resultat(std::string_view(mot).substr(0, static_cast<size_t>(longueur_)),
+                         std::string_view(jokers_, static_cast<size_t>(nbJokers)));
+    ++trouves_;
+}
+
+void MotsLongs::Pose(int k, int l, size_t bas, size_t haut)
+{
+    // A tile of the letter when one is left, otherwise a joker.
+    const size_t t = tuiles_[static_cast<size_t>(l)] > 0 ? static_cast<size_t>(l) : 0;
+    if (--tuiles_[t] == 0 && t != 0)
+        lettresTuiles_ &= ~(1u << l);
+    --restants_;
+    if (t == 0)
+        jokers_[nbJokers_++] = static_cast<char>('@' + l);
+    const int prefixe = prefixe_;
+    if (k < 3)
+        prefixe_ = prefixe * 26 + (l - 1);
+    Descend(k + 1, bas, haut);
+    prefixe_ = prefixe;
+    if (t == 0)
+        --nbJokers_;
+    ++restants_;
+    if (++tuiles_[t] == 1 && t != 0)
+        lettresTuiles_ |= 1u << l;
+}

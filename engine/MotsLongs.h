@@ -1,0 +1,85 @@
+#pragma once
+
+#include "MarcheMotif.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words of ten letters or more that fit a row pattern, read from the sorted lists of long
+// words rather than from the letter tree, which holds words of up to nine letters: every such
+// word whatever the tiles it leaves on the rack. A word's letters are narrowed square by square
+// within its list, as a walk down a tree whose children are the stretches of the sorted list
+// sharing one more letter.
+class MotsLongs
+{
+public:
+    // Reports each word of 10 to 15 letters, at least longMin, that starts on the first square
+    // of `motif` ("*" a free square, a letter a fixed one, any case), ends on the pattern's last
+    // square or before a free one, and lays at least one tile of `rack` (letters and "?", any
+    // case), square i taking only the letters of bit mask permises[i]. Only the lengths n whose
+    // bit n is set in `longueurs` are looked for. The word comes with the
+    // letters its jokers play, left to right: a joker plays a letter only where no tile of that
+    // letter is left, as the pattern walk lays them. Words come by length, then in list order.
+    // Returns how many were reported.
+    int Cherche(std::string_view motif, std::string_view rack, int longMin,
+                const uint32_t* permises, uint32_t longueurs, MarcheMotif::Recepteur& recepteur);
+
+private:
+    static constexpr int Largeur = 15;
+
+    // For one list: where the words of each first three letters start, so that the first three
+    // squares are narrowed without a search, and the letters each square holds under each first
+    // letter and first two letters. Kept for every board, made again when the list changes; the
+    // part of a first letter is made when a search first asks for it.
+    struct Index
+    {
+        const std::string* donnees = nullptr;
+        size_t taille = 0;
+        std::string premier;
+        std::string dernier;
+        bool utilisable = false;           // every word starts with three letters A-Z, in order
+        std::array<uint32_t, 27> lettre{}; // the first word of each first letter
+        std::array<bool, 26> fait{};       // the part of each first letter is made
+        std::vector<uint32_t> debuts;      // per first letter, 26 * 26 + 1 starts
+        // For the words of no first letter given (every letter), of each first letter, and of
+        // each first two letters: the letters found on each square (bit L for letter L),
+        // Largeur per entry.
+        std::vector<uint32_t> lettres;
+    };
+    static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
+    static constexpr size_t ParLettre = 26 * 26 + 1;
+    // False when no word of the stretch of the first k letters chosen (k at most 2) can hold the
+    // fixed letters, nor the letters a free square can take, from square k on.
+    bool Possible(int k) const;
+    static Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
+    // Makes the part of first letter a (0 for A) of the index of `liste`.
+    static void Partie(Index& x, const std::vector<std::string>& liste, int a);
+
+    void Descend(int k, size_t bas, size_t haut);
+    // Reports `mot` when it fits from square k on, its first k letters laid already.
+    void Verifie(int k, const std::string& mot);
+    static constexpr size_t MotsLus = 24; // a stretch this short is read word by word
+    // Letter l on free square k, the words bas to haut - 1 holding it there: a tile or a joker.
+    void Pose(int k, int l, size_t bas, size_t haut);
+    // The stretch of bas..haut - 1 whose letter k is `lettre`, all sharing their first k letters.
+    void Resserre(int k, char lettre, size_t& bas, size_t& haut);
+
+    const std::vector<std::string>* liste_ = nullptr;
+    Index* index_ = nullptr;
+    int prefixe_ = 0; // the first letters chosen, as a number in base 26
+    MarcheMotif::Recepteur* recepteur_ = nullptr;
+    const uint32_t* permises_ = nullptr;
+    int longueur_ = 0;                      // of the words of the list walked
+    char motif_[Largeur] = {};              // upper case, '*' a free square
+    int8_t etoilesApres_[Largeur + 1] = {}; // free squares from i to the word's end
+    std::array<int, 27> tuiles_{};          // tiles left: [0] jokers, [1..26] letters
+    uint32_t lettresTuiles_ = 0;            // letters with a tile left, bit L for letter L
+    int restants_ = 0;
+    char jokers_[Largeur] = {};
+    int nbJokers_ = 0;
+    int trouves_ = 0;
+};

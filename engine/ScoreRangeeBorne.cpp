@@ -1,0 +1,55 @@
+// The upper bound of the scores of the words starting on one square of a row, for the search
+// of the best move only.
+#include "ScoreRangee.h"
+
+#include <algorithm>
+#include <utility>
+
+int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t* permises,
+                       uint32_t jouables, std::array<int16_t, 8>& bornes) const
+{
+    constexpr int BonusSeptJetons = 50;
+    constexpr int TuilesMax = 7;
+    bornes.fill(-1);
+    if (x0 < 0 || x0 > 14)
+        return -1;
+    nbTuiles = std::min(nbTuiles, TuilesMax);
+    int meilleure = -1;
+    int lettres = 0;        // the row's letters in the word
+    int multiplicateur = 1; // word premiums of the squares filled
+    int croises = 0;        // the column letters of the cross words, with their premiums
+    int foisLettre[TuilesMax];
+    int foisMotCroise[TuilesMax]; // word premium of the cross word through a square, 0 without
+    int k = 0;
+    int x = x0;
+    for (; x <= 14 && lettres_[x]; ++x)
+        lettres += valeursRangee_[x];
+    while (x <= 14 && k < nbTuiles) {
+        if (!(permises[x - x0] & jouables))
+            break;
+        foisLettre[k] = foisLettre_[x];
+        foisMotCroise[k] = croisee_[x] ? foisMot_[x] : 0;
+        multiplicateur *= foisMot_[x];
+        if (croisee_[x])
+            croises += croisees_[x] * foisMot_[x];
+        ++k;
+        for (++x; x <= 14 && lettres_[x]; ++x)
+            lettres += valeursRangee_[x];
+        // A tile of value v on square i counts v times its letter premium in the row word and,
+        // once more, in the cross word: the highest values on the highest counts.
+        int compte[TuilesMax];
+        for (int i = 0; i < k; ++i)
+            compte[i] = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+        for (int i = 1; i < k; ++i)
+            for (int j = i; j > 0 && compte[j] > compte[j - 1]; --j)
+                std::swap(compte[j], compte[j - 1]);
+        int tuiles = 0;
+        for (int i = 0; i < k; ++i)
+            tuiles += valeurs[i] * compte[i];
+        const int borne =
+            lettres * multiplicateur + croises + tuiles + (k == TuilesMax ? BonusSeptJetons : 0);
+        bornes[static_cast<size_t>(k)] = static_cast<int16_t>(borne);
+        meilleure = std::max(meilleure, borne);
+    }
+    return meilleure;
+}

@@ -1,0 +1,104 @@
+// Words of ten letters or more come from the lists of long words, not from the letter tree: the
+// search finds them whatever tiles they leave on the rack, once each.
+#include "ClsPlateau.h"
+#include "DicoDeTest.h"
+#include "EngineGlobals.h"
+#include "PlateauDeTest.h"
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LongWordsTest : public RemiseAZeroMoteur
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ChargeDicoDeTest({"LIBRE", "LIS", "BEL", "SEL", "ES", "SE", "AS", "EU"}));
+        ChargeListeLongueDeTest({"LIBELLASSE", "LIBELLATES"});
+        NbSensCoup = 0;
+    }
+
+    // The entries of `mot` (as the move record writes it) among the moves of the last search.
+    static std::vector<ClsWord> Entrees(const ClsPlateau& plateau, int32_t n,
+                                        const std::string& mot)
+    {
+        std::vector<ClsWord> w;
+        for (int32_t i = 1; i <= n; ++i)
+            if (plateau.GetCoup(i).Express() == mot)
+                w.push_back(plateau.GetCoup(i));
+        return w;
+    }
+
+    RecordingHost host;
+};
+
+TEST_F(LongWordsTest, ALongWordIsFoundWhateverTilesItLeaves)
+{
+    const struct
+    {
+        const char* rangee; // row H from column 1
+        const char* rack;
+        const char* mot; // as recorded, "" when no move may lay it
+        int points;
+    } cas[] = {
+        // Two tiles after libellas, one left: 1+3+1+1+1+1+1+1 + 1+1 = 12, the E on H10 plain.
+        {"libellas", "sex", "libellasse", 12},
+        // Every tile laid, the word ending on the board's letters: the walk's own find, once.
+        // The L on H1 triples the word.
+        {"..bellasse", "li", "libellasse", 36},
+        // The same with a tile left over.
+        {"..bellasse", "lix", "libellasse", 36},
+        // A joker playing the E, worth nothing.
+        {"libellas", "s?x", "libellassE", 11},
+        {"libellas", "??", "libellasSE", 10},
+        // No tile to finish it.
+        {"libellas", "sx", "", 0},
+        // Ending on a letter of the board that does not end the word.
+        {"libellas..l", "sex", "", 0},
+    };
+    for (const auto& c : cas) {
+        ClsPlateau p;
+        for (int x = 0; c.rangee[x]; ++x)
+            if (c.rangee[x] != '.')
+                p.SubCase(x, 7, std::string(1, c.rangee[x]));
+        p.SubWordFirst(false);
+        NbSensCoup = 0;
+        const int32_t n = p.TrouveSolution(c.rack);
+        int trouves = 0;
+        for (int32_t i = 1; i <= n; ++i) {
+            const ClsWord w = p.GetCoup(i);
+            if (w.Express().size() < 10)
+                continue;
+            ++trouves;
+            EXPECT_EQ(w.Express(), c.mot) << c.rangee << " " << c.rack;
+            EXPECT_EQ(w.Place(), "H1") << c.rangee << " " << c.rack;
+            EXPECT_EQ(w.CountP(), c.points) << c.rangee << " " << c.rack;
+        }
+        EXPECT_EQ(trouves, std::string(c.mot).empty() ? 0 : 1) << c.rangee << " " << c.rack;
+    }
+}
+
+TEST_F(LongWordsTest, ACrossWordRefusingTheSquareKeepsTheLongWordOut)
+{
+    // Libellasse would put its S under the z on G9: zs is no word. Libellates puts a T there.
+    ClsPlateau plateau;
+    PoseLettres(plateau, 0, 7, "libella");
+    plateau.SubCase(8, 6, "z");
+    plateau.SubWordFirst(false);
+    const int32_t n = plateau.TrouveSolution("sset");
+    EXPECT_TRUE(Entrees(plateau, n, "libellasse").empty());
+    EXPECT_TRUE(Entrees(plateau, n, "libellates").empty());
+    plateau.SubCase(8, 6, "a");
+    NbSensCoup = 0;
+    const int32_t m = plateau.TrouveSolution("sset");
+    // As above s: a word; asked by the a and by the row's letters, the list holds it twice.
+    EXPECT_EQ(Entrees(plateau, m, "libellasse").size(), 2u);
+    EXPECT_TRUE(Entrees(plateau, m, "libellates").empty()); // at: no word of the list
+}
+
+} // namespace
