@@ -79,6 +79,8 @@ public:
     void CmdRAZ_Click();
     // Enters the next rack through the tile-entry dialog; sets PiocheVide when the pool is empty.
     void SubNouveauTirage();
+    // Shows the pool Pioche in LblLetReste; every change of the pool ends with it.
+    void AffichePioche();
 
     // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
     // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).
@@ -151,18 +153,18 @@ public:
     int TailleJeton = 0;                            // tile size in pixels (35)
     std::unique_ptr<ClsExpressions> MesExpressions; // word checker bound to Dico
     std::unique_ptr<ClsPlateau> MonPlateau;         // board of the current game, if any
-    TourDeJeu Tour; // score, moves validated (NumTour), draw number (NumTirage), history
-    int PartieArretee = 0;                          // the user stopped the game (-1)
-    int VersOptions = 0;                            // the unload goes to the new-game window
-    uint8_t ChronoDemande = 0;                      // game clock wanted
-    uint8_t ChronoActif = 0;                        // game clock counting
-    QString Secondes, Minutes, Heures;              // running time
-    int NumImage = 0;                               // frame of the wait animation
-    int Cligno = 0;                                 // blink counter of the marker
-    float NbLettres = 0;                            // sort of the pool
-    std::array<QString, 103> Lettres, LettresTri;   // 1..102
-    int32_t NbCoupsTrouves = 0;                     // placements found by the last search
-    std::array<CaseReglette, 7> Reglette;           // rack slots
+    TourDeJeu Tour;            // score, moves validated (NumTour), draw number (NumTirage), history
+    int PartieArretee = 0;     // the user stopped the game (-1)
+    int VersOptions = 0;       // the unload goes to the new-game window
+    uint8_t ChronoDemande = 0; // game clock wanted
+    uint8_t ChronoActif = 0;   // game clock counting
+    QString Secondes, Minutes, Heures;            // running time
+    int NumImage = 0;                             // frame of the wait animation
+    int Cligno = 0;                               // blink counter of the marker
+    float NbLettres = 0;                          // sort of the pool
+    std::array<QString, 103> Lettres, LettresTri; // 1..102
+    int32_t NbCoupsTrouves = 0;                   // placements found by the last search
+    std::array<CaseReglette, 7> Reglette;         // rack slots
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page

@@ -47,6 +47,11 @@ void FrmPlateau::CmdRAZ_Click()
     for (int i = 1; i <= n; ++i)
         trie += LettresTri[i];
     Pioche = trie + Pioche.mid(n);
+    AffichePioche();
+}
+
+void FrmPlateau::AffichePioche()
+{
     LblLetReste->setText(TextePioche::Affichage(Pioche));
 }
 
