@@ -153,17 +153,16 @@ public:
     int TailleJeton = 0;                            // tile size in pixels (35)
     std::unique_ptr<ClsExpressions> MesExpressions; // word checker bound to Dico
     std::unique_ptr<ClsPlateau> MonPlateau;         // board of the current game, if any
-    TourDeJeu Tour;            // score, moves validated (NumTour), draw number (NumTirage), history
-    int PartieArretee = 0;     // the user stopped the game (-1)
-    int VersOptions = 0;       // the unload goes to the new-game window
-    uint8_t ChronoDemande = 0; // game clock wanted
-    uint8_t ChronoActif = 0;   // game clock counting
+    TourDeJeu Tour;        // the course of the game: score, moves, draws, history, NbCoupsTrouves
+    int PartieArretee = 0; // the user stopped the game (-1)
+    int VersOptions = 0;   // the unload goes to the new-game window
+    uint8_t ChronoDemande = 0;                    // game clock wanted
+    uint8_t ChronoActif = 0;                      // game clock counting
     QString Secondes, Minutes, Heures;            // running time
     int NumImage = 0;                             // frame of the wait animation
     int Cligno = 0;                               // blink counter of the marker
     float NbLettres = 0;                          // sort of the pool
     std::array<QString, 103> Lettres, LettresTri; // 1..102
-    int32_t NbCoupsTrouves = 0;                   // placements found by the last search
     std::array<CaseReglette, 7> Reglette;         // rack slots
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile

@@ -101,7 +101,7 @@ void FrmPlateau::CmdNew_Click()
         NumInfo = 4; // how to lay the suggested word
         FrmBoiteI::Montre(this);
     }
-    if (NbCoupsTrouves != 0) {
+    if (Tour.NbCoupsTrouves != 0) {
         Cligno = 0;
         TimCligno->SetInterval(400);
     }
@@ -119,9 +119,9 @@ void FrmPlateau::CmdSolution_Click()
         // No click, key or close request may reach a window until the box is shown: the board
         // is being searched, then the results stand before the pause.
         const UserInputBlock sansSaisie;
-        NbCoupsTrouves = MonPlateau->TrouveSolution(Tirage(PicGamer));
+        Tour.NbCoupsTrouves = MonPlateau->TrouveSolution(Tirage(PicGamer));
         boite.Load();
-        if (NbCoupsTrouves != 0) {
+        if (Tour.NbCoupsTrouves != 0) {
             resume = AfficheSolution(boite);
         } else {
             boite.LblMsg->setText(pasDeSolution);

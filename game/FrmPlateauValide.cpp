@@ -93,7 +93,7 @@ void FrmPlateau::CmdValider_Click()
         Foc->setFocus();
         CmdSolution_Click();
     }
-    if (NbCoupsTrouves != 0) {
+    if (Tour.NbCoupsTrouves != 0) {
         Cligno = 0;
         TimCligno->SetInterval(400);
     }

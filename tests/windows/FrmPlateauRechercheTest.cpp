@@ -94,7 +94,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
     EXPECT_EQ(TexteDuPlateau(*fenetre_.MonPlateau), plateauAvant);
     ClsPlateau reference;
     TroisMots(reference);
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, reference.TrouveSolution("rest??e"));
+    EXPECT_EQ(fenetre_.Tour.NbCoupsTrouves, reference.TrouveSolution("rest??e"));
 
     // Once the box has closed, the same requests reach the window again.
     reponse_ = 7;
@@ -205,7 +205,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         ClsPlateau reference;
         SemeHasard(3);
         const int32_t nb = reference.TrouveSolution(c.tirage.toStdString());
-        EXPECT_EQ(fenetre.NbCoupsTrouves, nb);
+        EXPECT_EQ(fenetre.Tour.NbCoupsTrouves, nb);
         EXPECT_EQ(vue.ouvertures, 1);
         EXPECT_EQ(nb == 0, c.tirage == u"kwxyzqj") << "the last rack only has no placement";
         if (nb == 0) {

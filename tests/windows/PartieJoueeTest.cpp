@@ -67,6 +67,6 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
                   QString::fromLatin1(suggestion->Express()).toUpper().toStdString());
         EXPECT_EQ(TotalDesJetons(), 102) << "move " << coup;
         EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
-        EXPECT_EQ(fenetre_.TimCligno->Interval(), fenetre_.NbCoupsTrouves != 0 ? 400 : 0);
+        EXPECT_EQ(fenetre_.TimCligno->Interval(), fenetre_.Tour.NbCoupsTrouves != 0 ? 400 : 0);
     }
 }
