@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaseReglette.h"
 #include "ClsWord.h"
 #include "JetonPose.h"
+#include "RegletteDeJeu.h"
 #include "TourDeJeu.h"
 
 #include <QString>
@@ -81,6 +81,12 @@ public:
     void SubNouveauTirage();
     // Shows the pool Pioche in LblLetReste; every change of the pool ends with it.
     void AffichePioche();
+    // Tile picture `pion` takes the Tag `tag` (a lower-case letter, "?" for a joker, an
+    // upper-case letter for a joker given that letter) with its face, stands in slot s of the
+    // rack and is shown.
+    void PoseSurReglette(int pion, const QString& tag, int s);
+    // Takes every tile off the rack: the slots are free, the pictures hidden without a Tag.
+    void VideReglette();
 
     // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
     // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).
@@ -163,7 +169,7 @@ public:
     int Cligno = 0;                               // blink counter of the marker
     float NbLettres = 0;                          // sort of the pool
     std::array<QString, 103> Lettres, LettresTri; // 1..102
-    std::array<CaseReglette, 7> Reglette;         // rack slots
+    RegletteDeJeu Reglette;                       // rack slots
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
@@ -285,9 +291,6 @@ private:
     QPoint CaseDuJeton(const QWidget* jeton) const;
     void PlaceSurCase(QWidget* jeton, int colonne, int ligne) const;
     void PlaceDansCase(QWidget* jeton, int s) const;
-    // The lowest free rack slot, -1 when none is.
-    int PremiereCaseLibre() const;
-    void LibereCase(int s);
     // Board drop of tile Index; false when a validated tile lies on the square.
     bool DepotPlateau(int Index);
     void DepotReglette(int Index);

@@ -99,20 +99,6 @@ void FrmPlateau::PlaceDansCase(QWidget* jeton, int s) const
     jeton->move(LargeurCase * s + PicReglette->x() + 2, PicReglette->y() + 2);
 }
 
-int FrmPlateau::PremiereCaseLibre() const
-{
-    for (int k = 0; k < 7; ++k)
-        if (Reglette[k].Lettre.isEmpty())
-            return k;
-    return -1;
-}
-
-void FrmPlateau::LibereCase(int s)
-{
-    Reglette[s].Lettre.clear();
-    Reglette[s].Pion = -1;
-}
-
 void FrmPlateau::PicGamer_MouseDown(int Index, int Button, int Shift, int X, int Y)
 {
     (void)Shift;
@@ -218,7 +204,7 @@ bool FrmPlateau::DepotPlateau(int Index)
     }
     CmdRanger->setEnabled(true);
     if (CaseOrigine >= 0)
-        LibereCase(CaseOrigine);
+        Reglette.Libere(CaseOrigine);
     AffichePoints();
     return true;
 }
@@ -229,21 +215,19 @@ void FrmPlateau::DepotReglette(int Index)
     const int s = Accroche(jeton->x() - PicReglette->x(), LargeurCase, 6);
     PlaceDansCase(jeton, s);
     const bool libre = Reglette[s].Lettre.isEmpty();
-    Reglette[s].Lettre = jeton->Tag;
-    Reglette[s].Pion = Index;
+    Reglette.Range(s, jeton->Tag, Index);
     if (libre) {
         if (CaseOrigine >= 0)
-            LibereCase(CaseOrigine);
+            Reglette.Libere(CaseOrigine);
     } else {
         for (int i = 0; i < 7; ++i) {
             if (i == Index || PicGamer[i]->pos() != jeton->pos())
                 continue;
             // The tile that lay in the slot goes where the dropped tile came from, or, from
             // the board, into the lowest free slot.
-            const int k = CaseOrigine >= 0 ? CaseOrigine : PremiereCaseLibre();
+            const int k = CaseOrigine >= 0 ? CaseOrigine : Reglette.PremiereCaseLibre();
             if (k >= 0) {
-                Reglette[k].Lettre = PicGamer[i]->Tag;
-                Reglette[k].Pion = i;
+                Reglette.Range(k, PicGamer[i]->Tag, i);
                 PlaceDansCase(PicGamer[i], k);
             }
             break;
@@ -285,12 +269,11 @@ void FrmPlateau::CmdRanger_Click()
         PictureBox* jeton = PicGamer[i];
         if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1))
             continue;
-        const int k = PremiereCaseLibre();
+        const int k = Reglette.PremiereCaseLibre();
         if (k < 0)
             continue;
         PlaceDansCase(jeton, k);
-        Reglette[k].Lettre = jeton->Tag;
-        Reglette[k].Pion = i;
+        Reglette.Range(k, jeton->Tag, i);
         FaceReglette(i);
     }
     CmdValider->setEnabled(false);

@@ -80,11 +80,7 @@ void FrmPlateau::CmdNew_Click()
     if (OptDuree != 0)
         ChronoDemande = 1;
     SemeHasardDuMoment();
-    for (int k = 0; k < 7; ++k) {
-        PicGamer[k]->Tag.clear();
-        Reglette[k].Lettre.clear();
-        Reglette[k].Pion = -1;
-    }
+    VideReglette();
     MonPlateau = std::make_unique<ClsPlateau>();
     DrawGrille();
     LblLetReste->show();

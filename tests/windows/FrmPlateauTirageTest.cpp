@@ -24,10 +24,10 @@ TEST_F(FrmPlateauTirageTest, TheTilesLeftOnTheRackGoBackIntoThePoolSorted)
     const QString tags[] = {
         QStringLiteral("e"), QString(), QStringLiteral("s"), QStringLiteral("?"), QString(),
         QString(),           QString()};
-    for (size_t k = 0; k < 7; ++k) {
-        fenetre_.PicGamer[k]->Tag = tags[k];
-        fenetre_.PicGamer[k]->setVisible(!tags[k].isEmpty());
-        fenetre_.Reglette[k] = {tags[k], static_cast<int>(k)};
+    fenetre_.VideReglette();
+    for (int k = 0; k < 7; ++k) {
+        if (!tags[k].isEmpty())
+            fenetre_.PoseSurReglette(k, tags[k], k);
     }
     fenetre_.CmdRAZ_Click();
     EXPECT_EQ(Pioche, QStringLiteral("?ABESZ"));

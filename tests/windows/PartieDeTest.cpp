@@ -60,13 +60,9 @@ void PartieDeTest::NouvellePartie()
     fenetre_.DrawGrille();
     fenetre_.Tour.Commence();
     fenetre_.AfficheTour();
-    for (auto& c : fenetre_.Reglette)
-        c = {QString(), -1};
-    for (int i = 0; i < 7; ++i) {
-        fenetre_.PicGamer[i]->Tag.clear();
-        fenetre_.PicGamer[i]->hide();
+    fenetre_.VideReglette();
+    for (int i = 0; i < 7; ++i)
         fenetre_.PicGamer[i]->move(576 + 36 * i, 596);
-    }
     Pioche = TextePioche::Construit(DistribJetons);
 }
 
@@ -86,14 +82,8 @@ void PartieDeTest::PoseReglette(const std::string& rack)
 {
     for (size_t k = 0; k < rack.size(); ++k) {
         const QString lettre(QChar(rack[k]));
-        PictureBox* jeton = fenetre_.PicGamer[k];
-        jeton->Tag = lettre;
-        const int face = lettre == u"?" ? 26 : rack[k] - 'a';
-        jeton->PaintPicture(fenetre_.ImgLet[face]->Image(), QPoint(0, 0));
-        jeton->move(Fente(static_cast<int>(k)));
-        jeton->show();
-        jeton->setEnabled(true);
-        fenetre_.Reglette[k] = {lettre, static_cast<int>(k)};
+        fenetre_.PoseSurReglette(static_cast<int>(k), lettre, static_cast<int>(k));
+        fenetre_.PicGamer[k]->setEnabled(true);
         Pioche.remove(Pioche.indexOf(lettre.toUpper()), 1);
     }
 }
