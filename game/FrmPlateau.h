@@ -87,6 +87,8 @@ public:
     void PoseSurReglette(int pion, const QString& tag, int s);
     // Takes every tile off the rack: the slots are free, the pictures hidden without a Tag.
     void VideReglette();
+    // Tile picture `pion` gets the Tag `tag`, in the rack model and on the picture.
+    void DonneTag(int pion, const QString& tag);
 
     // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
     // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).

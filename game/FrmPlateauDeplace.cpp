@@ -185,21 +185,21 @@ bool FrmPlateau::DepotPlateau(int Index)
             return true;
         }
     }
-    if (EstJoker(jeton->Tag)) {
+    const QString& tag = Reglette.Tags[Index];
+    if (EstJoker(tag)) {
         LettreJoker.clear();
         DemandeLettreJoker();
         // A joker left without a letter stays a plain joker, which the check refuses.
-        jeton->Tag = LettreJoker.isEmpty() ? QStringLiteral("?") : LettreJoker;
-        const bool lettre =
-            jeton->Tag.size() == 1 && jeton->Tag.front() >= u'A' && jeton->Tag.front() <= u'Z';
+        DonneTag(Index, LettreJoker.isEmpty() ? QStringLiteral("?") : LettreJoker);
+        const bool lettre = tag.size() == 1 && tag.front() >= u'A' && tag.front() <= u'Z';
         if (lettre) {
-            DrawJetonRouge(jeton->Tag);
+            DrawJetonRouge(tag);
             jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
         } else {
             jeton->PaintPicture(ImgJok[26]->Image(), QPoint(0, 0));
         }
     } else {
-        DrawJetonBleu(jeton->Tag);
+        DrawJetonBleu(tag);
         jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
     }
     CmdRanger->setEnabled(true);
@@ -215,7 +215,7 @@ void FrmPlateau::DepotReglette(int Index)
     const int s = Accroche(jeton->x() - PicReglette->x(), LargeurCase, 6);
     PlaceDansCase(jeton, s);
     const bool libre = Reglette[s].Lettre.isEmpty();
-    Reglette.Range(s, jeton->Tag, Index);
+    Reglette.Range(s, Reglette.Tags[Index], Index);
     if (libre) {
         if (CaseOrigine >= 0)
             Reglette.Libere(CaseOrigine);
@@ -227,15 +227,16 @@ void FrmPlateau::DepotReglette(int Index)
             // the board, into the lowest free slot.
             const int k = CaseOrigine >= 0 ? CaseOrigine : Reglette.PremiereCaseLibre();
             if (k >= 0) {
-                Reglette.Range(k, PicGamer[i]->Tag, i);
+                Reglette.Range(k, Reglette.Tags[i], i);
                 PlaceDansCase(PicGamer[i], k);
             }
             break;
         }
     }
-    const bool resteSurPlateau = std::any_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
-        return !p->Tag.isEmpty() && JetonSur(p, Plateau1);
-    });
+    bool resteSurPlateau = false;
+    for (int i = 0; i < 7; ++i)
+        resteSurPlateau =
+            resteSurPlateau || (!Reglette.Tags[i].isEmpty() && JetonSur(PicGamer[i], Plateau1));
     if (!resteSurPlateau)
         CmdRanger->setEnabled(false);
     AffichePoints();
@@ -245,11 +246,12 @@ void FrmPlateau::DepotReglette(int Index)
 void FrmPlateau::FaceReglette(int i)
 {
     PictureBox* jeton = PicGamer[i];
-    if (EstJoker(jeton->Tag)) {
+    const QString& tag = Reglette.Tags[i];
+    if (EstJoker(tag)) {
         jeton->PaintPicture(ImgLet[26]->Image(), QPoint(0, 0));
-        jeton->Tag = QStringLiteral("?");
-    } else if (!jeton->Tag.isEmpty()) {
-        DrawJetonNoir(jeton->Tag);
+        DonneTag(i, QStringLiteral("?"));
+    } else if (!tag.isEmpty()) {
+        DrawJetonNoir(tag);
         jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
     }
 }
@@ -267,13 +269,13 @@ void FrmPlateau::CmdRanger_Click()
     PicDef->hide();
     for (int i = 0; i < 7; ++i) {
         PictureBox* jeton = PicGamer[i];
-        if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1))
+        if (Reglette.Tags[i].isEmpty() || !JetonSur(jeton, Plateau1))
             continue;
         const int k = Reglette.PremiereCaseLibre();
         if (k < 0)
             continue;
         PlaceDansCase(jeton, k);
-        Reglette.Range(k, jeton->Tag, i);
+        Reglette.Range(k, Reglette.Tags[i], i);
         FaceReglette(i);
     }
     CmdValider->setEnabled(false);

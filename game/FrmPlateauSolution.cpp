@@ -33,20 +33,6 @@
 namespace {
 const QString pasDeSolution = QStringLiteral("Pas de solution possible.");
 
-// The rack string: the tiles in the order of their pictures, a joker (with or without a
-// letter) as "?".
-std::string Tirage(const std::array<PictureBox*, 7>& jetons)
-{
-    std::string tirage;
-    for (const PictureBox* jeton : jetons) {
-        if (jeton->Tag.isEmpty())
-            continue;
-        const QChar c = jeton->Tag.at(0);
-        tirage += c.unicode() < 97 ? '?' : static_cast<char>(c.unicode());
-    }
-    return tirage;
-}
-
 void Gras(QWidget* controle, bool gras)
 {
     QFont police = controle->font();
@@ -115,7 +101,7 @@ void FrmPlateau::CmdSolution_Click()
         // No click, key or close request may reach a window until the box is shown: the board
         // is being searched, then the results stand before the pause.
         const UserInputBlock sansSaisie;
-        Tour.NbCoupsTrouves = MonPlateau->TrouveSolution(Tirage(PicGamer));
+        Tour.NbCoupsTrouves = MonPlateau->TrouveSolution(Reglette.Tirage());
         boite.Load();
         if (Tour.NbCoupsTrouves != 0) {
             resume = AfficheSolution(boite);

@@ -28,8 +28,8 @@ void FrmPlateau::TriAlpha()
 void FrmPlateau::CmdRAZ_Click()
 {
     QString travail;
-    for (const PictureBox* jeton : PicGamer)
-        travail += jeton->Tag;
+    for (const QString& tag : Reglette.Tags)
+        travail += tag;
     VideReglette();
     Pioche += travail.toUpper();
     // The pool never holds more than the whole tile set; were it longer, the tail would stay
@@ -66,7 +66,7 @@ void FrmPlateau::SubNouveauTirage()
             return;
         const int dernier = IndexMaxTirage;
         for (int k = 0; k <= dernier && k < 7; ++k) {
-            if (PicGamer[k]->Tag.isEmpty())
+            if (Reglette.Tags[k].isEmpty())
                 PoseJetonTire(k);
         }
     }
@@ -76,9 +76,9 @@ void FrmPlateau::SubNouveauTirage()
         FrmBoiteI::Montre(this);
     }
     PicWait->show();
-    for (PictureBox* jeton : PicGamer) {
-        if (!jeton->Tag.isEmpty())
-            jeton->show();
+    for (int k = 0; k < 7; ++k) {
+        if (!Reglette.Tags[k].isEmpty())
+            PicGamer[k]->show();
     }
 }
 
@@ -104,7 +104,7 @@ void FrmPlateau::PoseSurReglette(int pion, const QString& tag, int s)
     if (!face)
         return;
     jeton->PaintPicture(face->Image(), QPoint(0, 0));
-    jeton->Tag = tag;
+    DonneTag(pion, tag);
     PlaceDansCase(jeton, s);
     jeton->show();
     Reglette.Range(s, tag, pion);
@@ -117,4 +117,10 @@ void FrmPlateau::VideReglette()
         jeton->Tag.clear();
         jeton->hide();
     }
+}
+
+void FrmPlateau::DonneTag(int pion, const QString& tag)
+{
+    Reglette.Tags[pion] = tag;
+    PicGamer[pion]->Tag = tag;
 }

@@ -20,6 +20,27 @@ void RegletteDeJeu::Libere(int s)
 
 void RegletteDeJeu::Vide()
 {
+    Tags = {};
     for (int s = 0; s < static_cast<int>(Cases.size()); ++s)
         Libere(s);
+}
+
+bool RegletteDeJeu::AUnJeton() const
+{
+    for (const QString& tag : Tags)
+        if (!tag.isEmpty())
+            return true;
+    return false;
+}
+
+std::string RegletteDeJeu::Tirage() const
+{
+    std::string tirage;
+    for (const QString& tag : Tags) {
+        if (tag.isEmpty())
+            continue;
+        const char16_t c = tag.front().unicode();
+        tirage += c < 97 ? '?' : static_cast<char>(c);
+    }
+    return tirage;
 }

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
-// The seven slots of the game window's rack, from the left: which tile picture stands in each
-// and with which Tag. The window's handlers change the slots here, then move and show the tile
-// pictures to match.
+// The rack of the game window: the Tag of each of the seven tile pictures (empty for no tile, a
+// lower-case letter, "?" for a joker, an upper-case letter for a joker given that letter),
+// wherever the tile lies, and the seven slots from the left with the picture standing in each.
+// The window's handlers change the rack here, then show it on the tile pictures.
 class RegletteDeJeu
 {
 public:
@@ -25,8 +27,14 @@ public:
     void Range(int s, const QString& lettre, int pion);
     // Slot s is free.
     void Libere(int s);
-    // Every slot is free.
+    // No tile at all: every Tag empty, every slot free.
     void Vide();
+    // True while a tile is left, on the rack or laid on the board.
+    bool AUnJeton() const;
+    // The tiles for a search, in the order of their pictures, a joker (with or without a letter)
+    // as "?".
+    std::string Tirage() const;
 
+    std::array<QString, 7> Tags;
     std::array<CaseReglette, 7> Cases;
 };

@@ -187,7 +187,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         // The rack holds the entered tiles only, every tile ready to be dragged.
         for (int k = 0; k < 7; ++k) {
             const QString tag = c.tirage.mid(k, 1);
-            EXPECT_EQ(fenetre.PicGamer[k]->Tag, tag) << k;
+            EXPECT_EQ(fenetre.Reglette.Tags[k], tag) << k;
             EXPECT_TRUE(fenetre.PicGamer[k]->isEnabled()) << k;
             EXPECT_EQ(fenetre.Reglette[k].Lettre, tag) << k;
             EXPECT_EQ(fenetre.Reglette[k].Pion, tag.isEmpty() ? -1 : k) << k;
@@ -230,7 +230,7 @@ TEST_F(FrmPlateauRechercheTest, ANewGameStartsWithoutTheEndOfPoolRuleOfTheGameBe
     Pioche = QStringLiteral("AEEILNRSTU");
     ReponseFrmJetons::Repond(QStringLiteral("T"));
     fenetre_.SubNouveauTirage();
-    ASSERT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("t"));
+    ASSERT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("t"));
 
     // "Nouvelle partie" loads the window again, with the whole pool.
     fenetre_.CmdGame->setEnabled(true);

@@ -33,8 +33,8 @@ TEST_F(FrmPlateauTirageTest, TheTilesLeftOnTheRackGoBackIntoThePoolSorted)
     EXPECT_EQ(Pioche, QStringLiteral("?ABESZ"));
     EXPECT_EQ(fenetre_.LblLetReste->text(), QStringLiteral("\r\n?ABESZ"));
     EXPECT_EQ(Reglette(), QStringLiteral("......."));
+    EXPECT_FALSE(fenetre_.Reglette.AUnJeton());
     for (const PictureBox* jeton : fenetre_.PicGamer) {
-        EXPECT_TRUE(jeton->Tag.isEmpty());
         EXPECT_FALSE(jeton->isVisible());
     }
     EXPECT_EQ(fenetre_.NbLettres, 6.0f);
@@ -93,8 +93,7 @@ TEST_F(FrmPlateauTirageTest, AnEmptyPoolOpensNoDialogAndEndsTheDraws)
     EXPECT_FALSE(dialogue);
     EXPECT_TRUE(PiocheVide);
     EXPECT_EQ(Reglette(), QStringLiteral("......."));
-    for (const PictureBox* jeton : fenetre_.PicGamer)
-        EXPECT_TRUE(jeton->Tag.isEmpty());
+    EXPECT_FALSE(fenetre_.Reglette.AUnJeton());
     EXPECT_TRUE(fenetre_.PicWait->isVisible());
     QTest::qWait(250);
 }

@@ -133,8 +133,8 @@ void PartieDeTest::CliqueValider(const QString& prochainTirage)
 int PartieDeTest::TotalDesJetons() const
 {
     int total = static_cast<int>(Pioche.size());
-    for (const PictureBox* jeton : fenetre_.PicGamer)
-        total += jeton->Tag.isEmpty() ? 0 : 1;
+    for (const QString& tag : fenetre_.Reglette.Tags)
+        total += tag.isEmpty() ? 0 : 1;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
             total += fenetre_.MonPlateau->SubCase(x, y).empty() ? 0 : 1;

@@ -50,7 +50,8 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
                 continue;
             const QString lettre(QChar(suggestion->Express()[static_cast<size_t>(k)]));
             int i = 0;
-            while (i < 7 && (poses.count(i) || fenetre_.PicGamer[i]->Tag != lettre))
+            while (i < 7 &&
+                   (poses.count(i) || fenetre_.Reglette.Tags[static_cast<size_t>(i)] != lettre))
                 ++i;
             ASSERT_LT(i, 7) << "no tile " << lettre.toStdString() << " on the rack";
             poses.insert(i);
