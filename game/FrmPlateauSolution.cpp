@@ -16,7 +16,6 @@
 #include "ProgramEnd.h"
 #include "StepTimer.h"
 #include "SubJouerSon.h"
-#include "TextePioche.h"
 #include "UserInputBlock.h"
 #include "WindowLock.h"
 #include "WordListFormat.h"

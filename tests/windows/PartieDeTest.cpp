@@ -5,6 +5,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
+#include "OperationsPioche.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "ReponseFrmJetons.h"
@@ -74,7 +75,7 @@ void PartieDeTest::Valide(const std::string& mot, const std::string& place)
     fenetre_.MonPlateau->SubCaserWord(w);
     fenetre_.MonPlateau->SubWordFirst(false);
     for (char c : mot)
-        Pioche.remove(Pioche.indexOf(QChar(c).toUpper()), 1);
+        OperationsPioche::Retire(Pioche, QString(QChar(c).toUpper()));
     fenetre_.DrawGrille();
 }
 
@@ -84,7 +85,7 @@ void PartieDeTest::PoseReglette(const std::string& rack)
         const QString lettre(QChar(rack[k]));
         fenetre_.PoseSurReglette(static_cast<int>(k), lettre, static_cast<int>(k));
         fenetre_.PicGamer[k]->setEnabled(true);
-        Pioche.remove(Pioche.indexOf(lettre.toUpper()), 1);
+        OperationsPioche::Retire(Pioche, lettre.toUpper());
     }
 }
 
