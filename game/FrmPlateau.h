@@ -40,6 +40,9 @@ class StepTimer;
 // recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock),
 // FrmPlateauSon.cpp (the speaker button).
 // Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
+// The state of the turn lives in models that the handlers change before the window shows them:
+// TourDeJeu (score, draws, history, placements found), RegletteDeJeu (the rack's Tags and slots)
+// and the pool Pioche, changed through OperationsPioche and shown by AffichePioche.
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and
