@@ -5,11 +5,11 @@
 #include "FrmBoiteI.h"
 #include "FrmPlateau.h"
 #include "MsgBox.h"
+#include "OperationsPioche.h"
 #include "PictureButton.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
 #include "StepTimer.h"
-#include "TextePioche.h"
 #include "Twips.h"
 #include "WindowLock.h"
 
@@ -87,14 +87,12 @@ void FrmJetons::CmdJeton_Click(int Index)
 {
     Foc->setFocus();
     const QString lettre = CmdJeton[Index]->text();
-    const qsizetype position = Pioche.indexOf(lettre);
     // A button is enabled only while its letter is in the pool, and at most seven are chosen.
-    if (position < 0 || IndexMaxTirage > 6)
+    if (!Pioche.contains(lettre) || IndexMaxTirage > 6)
         return;
     JetonsTires[IndexMaxTirage] = lettre;
-    PosPioche[IndexMaxTirage] = static_cast<int>(position) + 1;
-    Pioche.remove(position, 1);
-    AffichePioche();
+    PosPioche[IndexMaxTirage] = OperationsPioche::Retire(Pioche, lettre);
+    plateau_.AffichePioche();
     ++IndexMaxTirage;
     ImgJ[IndexMaxTirage]->setPixmap(ImgMod[Index]);
     CmdAnnuler->setEnabled(true);
@@ -120,8 +118,8 @@ void FrmJetons::CmdAnnuler_Click()
     --IndexMaxTirage;
     // Choices are undone in reverse order, so the letter goes back exactly where it was taken.
     const QString& lettre = JetonsTires[IndexMaxTirage];
-    Pioche.insert(PosPioche[IndexMaxTirage] - 1, lettre);
-    AffichePioche();
+    OperationsPioche::Remet(Pioche, PosPioche[IndexMaxTirage], lettre);
+    plateau_.AffichePioche();
     CmdJeton[lettre == u"?" ? 27 : lettre.at(0).unicode() - 64]->setEnabled(true);
     for (int i = 1; i <= 26; ++i) {
         if (Pioche.contains(LettreDuBouton(i)))
@@ -166,11 +164,6 @@ void FrmJetons::Form_Unload()
 {
     JetonsTop = Twips::FromPixels(y());
     JetonsLeft = Twips::FromPixels(x());
-}
-
-void FrmJetons::AffichePioche()
-{
-    plateau_.LblLetReste->setText(TextePioche::Affichage(Pioche));
 }
 
 void FrmJetons::Decharge()

@@ -67,8 +67,6 @@ private:
     void ConstruitChoix();
     void ConstruitBoutonsBas();
     void Relie();
-    // The pool label of the game window shows Pioche.
-    void AffichePioche();
     // Ends the modal display (validation, or the end of the program).
     void Decharge();
 

@@ -105,7 +105,7 @@ void FrmPlateau::TimDeb_Timer()
     LblNomP->setText(NomPartie);
     SetForeColor(LblDuree, OptDuree != 0 ? QColor(0, 128, 128) : QColor(128, 128, 128));
     Pioche = TextePioche::Construit(DistribJetons);
-    LblLetReste->setText(TextePioche::Affichage(Pioche));
+    AffichePioche();
     show();
     MousePointer::ScreenDefault();
     if (OptMessages == u"Oui") {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaseReglette.h"
 #include "ClsWord.h"
 #include "JetonPose.h"
+#include "RegletteDeJeu.h"
 #include "TourDeJeu.h"
 
 #include <QString>
@@ -40,6 +40,9 @@ class StepTimer;
 // recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock),
 // FrmPlateauSon.cpp (the speaker button).
 // Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
+// The state of the turn lives in models that the handlers change before the window shows them:
+// TourDeJeu (score, draws, history, placements found), RegletteDeJeu (the rack's Tags and slots)
+// and the pool Pioche, changed through OperationsPioche and shown by AffichePioche.
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and
@@ -79,6 +82,16 @@ public:
     void CmdRAZ_Click();
     // Enters the next rack through the tile-entry dialog; sets PiocheVide when the pool is empty.
     void SubNouveauTirage();
+    // Shows the pool Pioche in LblLetReste; every change of the pool ends with it.
+    void AffichePioche();
+    // Tile picture `pion` takes the Tag `tag` (a lower-case letter, "?" for a joker, an
+    // upper-case letter for a joker given that letter) with its face, stands in slot s of the
+    // rack and is shown.
+    void PoseSurReglette(int pion, const QString& tag, int s);
+    // Takes every tile off the rack: the slots are free, the pictures hidden without a Tag.
+    void VideReglette();
+    // Tile picture `pion` gets the Tag `tag`, in the rack model and on the picture.
+    void DonneTag(int pion, const QString& tag);
 
     // Start of a game, search and display of the best move (FrmPlateauSolution.cpp), the
     // marker of the suggested square and its blink (FrmPlateauMarqueur.cpp).
@@ -151,18 +164,17 @@ public:
     int TailleJeton = 0;                            // tile size in pixels (35)
     std::unique_ptr<ClsExpressions> MesExpressions; // word checker bound to Dico
     std::unique_ptr<ClsPlateau> MonPlateau;         // board of the current game, if any
-    TourDeJeu Tour;            // score, moves validated (NumTour), draw number (NumTirage), history
-    int PartieArretee = 0;     // the user stopped the game (-1)
-    int VersOptions = 0;       // the unload goes to the new-game window
-    uint8_t ChronoDemande = 0; // game clock wanted
-    uint8_t ChronoActif = 0;   // game clock counting
+    TourDeJeu Tour;        // the course of the game: score, moves, draws, history, NbCoupsTrouves
+    int PartieArretee = 0; // the user stopped the game (-1)
+    int VersOptions = 0;   // the unload goes to the new-game window
+    uint8_t ChronoDemande = 0;                    // game clock wanted
+    uint8_t ChronoActif = 0;                      // game clock counting
     QString Secondes, Minutes, Heures;            // running time
     int NumImage = 0;                             // frame of the wait animation
     int Cligno = 0;                               // blink counter of the marker
     float NbLettres = 0;                          // sort of the pool
     std::array<QString, 103> Lettres, LettresTri; // 1..102
-    int32_t NbCoupsTrouves = 0;                   // placements found by the last search
-    std::array<CaseReglette, 7> Reglette;         // rack slots
+    RegletteDeJeu Reglette;                       // rack slots
     int DecalX = 0, DecalY = 0, PionDeplace = 0, AncienLeft = 0, AncienTop = 0;
     int MargeDroite = 0, MargeBas = 0, CaseOrigine = 0; // state of a dragged tile
     int32_t RepShell = 0;                               // result of opening the web page
@@ -284,9 +296,6 @@ private:
     QPoint CaseDuJeton(const QWidget* jeton) const;
     void PlaceSurCase(QWidget* jeton, int colonne, int ligne) const;
     void PlaceDansCase(QWidget* jeton, int s) const;
-    // The lowest free rack slot, -1 when none is.
-    int PremiereCaseLibre() const;
-    void LibereCase(int s);
     // Board drop of tile Index; false when a validated tile lies on the square.
     bool DepotPlateau(int Index);
     void DepotReglette(int Index);

@@ -99,20 +99,6 @@ void FrmPlateau::PlaceDansCase(QWidget* jeton, int s) const
     jeton->move(LargeurCase * s + PicReglette->x() + 2, PicReglette->y() + 2);
 }
 
-int FrmPlateau::PremiereCaseLibre() const
-{
-    for (int k = 0; k < 7; ++k)
-        if (Reglette[k].Lettre.isEmpty())
-            return k;
-    return -1;
-}
-
-void FrmPlateau::LibereCase(int s)
-{
-    Reglette[s].Lettre.clear();
-    Reglette[s].Pion = -1;
-}
-
 void FrmPlateau::PicGamer_MouseDown(int Index, int Button, int Shift, int X, int Y)
 {
     (void)Shift;
@@ -199,26 +185,26 @@ bool FrmPlateau::DepotPlateau(int Index)
             return true;
         }
     }
-    if (EstJoker(jeton->Tag)) {
+    const QString& tag = Reglette.Tags[Index];
+    if (EstJoker(tag)) {
         LettreJoker.clear();
         DemandeLettreJoker();
         // A joker left without a letter stays a plain joker, which the check refuses.
-        jeton->Tag = LettreJoker.isEmpty() ? QStringLiteral("?") : LettreJoker;
-        const bool lettre =
-            jeton->Tag.size() == 1 && jeton->Tag.front() >= u'A' && jeton->Tag.front() <= u'Z';
+        DonneTag(Index, LettreJoker.isEmpty() ? QStringLiteral("?") : LettreJoker);
+        const bool lettre = tag.size() == 1 && tag.front() >= u'A' && tag.front() <= u'Z';
         if (lettre) {
-            DrawJetonRouge(jeton->Tag);
+            DrawJetonRouge(tag);
             jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
         } else {
             jeton->PaintPicture(ImgJok[26]->Image(), QPoint(0, 0));
         }
     } else {
-        DrawJetonBleu(jeton->Tag);
+        DrawJetonBleu(tag);
         jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
     }
     CmdRanger->setEnabled(true);
     if (CaseOrigine >= 0)
-        LibereCase(CaseOrigine);
+        Reglette.Libere(CaseOrigine);
     AffichePoints();
     return true;
 }
@@ -229,29 +215,28 @@ void FrmPlateau::DepotReglette(int Index)
     const int s = Accroche(jeton->x() - PicReglette->x(), LargeurCase, 6);
     PlaceDansCase(jeton, s);
     const bool libre = Reglette[s].Lettre.isEmpty();
-    Reglette[s].Lettre = jeton->Tag;
-    Reglette[s].Pion = Index;
+    Reglette.Range(s, Reglette.Tags[Index], Index);
     if (libre) {
         if (CaseOrigine >= 0)
-            LibereCase(CaseOrigine);
+            Reglette.Libere(CaseOrigine);
     } else {
         for (int i = 0; i < 7; ++i) {
             if (i == Index || PicGamer[i]->pos() != jeton->pos())
                 continue;
             // The tile that lay in the slot goes where the dropped tile came from, or, from
             // the board, into the lowest free slot.
-            const int k = CaseOrigine >= 0 ? CaseOrigine : PremiereCaseLibre();
+            const int k = CaseOrigine >= 0 ? CaseOrigine : Reglette.PremiereCaseLibre();
             if (k >= 0) {
-                Reglette[k].Lettre = PicGamer[i]->Tag;
-                Reglette[k].Pion = i;
+                Reglette.Range(k, Reglette.Tags[i], i);
                 PlaceDansCase(PicGamer[i], k);
             }
             break;
         }
     }
-    const bool resteSurPlateau = std::any_of(PicGamer.begin(), PicGamer.end(), [this](auto* p) {
-        return !p->Tag.isEmpty() && JetonSur(p, Plateau1);
-    });
+    bool resteSurPlateau = false;
+    for (int i = 0; i < 7; ++i)
+        resteSurPlateau =
+            resteSurPlateau || (!Reglette.Tags[i].isEmpty() && JetonSur(PicGamer[i], Plateau1));
     if (!resteSurPlateau)
         CmdRanger->setEnabled(false);
     AffichePoints();
@@ -261,11 +246,12 @@ void FrmPlateau::DepotReglette(int Index)
 void FrmPlateau::FaceReglette(int i)
 {
     PictureBox* jeton = PicGamer[i];
-    if (EstJoker(jeton->Tag)) {
+    const QString& tag = Reglette.Tags[i];
+    if (EstJoker(tag)) {
         jeton->PaintPicture(ImgLet[26]->Image(), QPoint(0, 0));
-        jeton->Tag = QStringLiteral("?");
-    } else if (!jeton->Tag.isEmpty()) {
-        DrawJetonNoir(jeton->Tag);
+        DonneTag(i, QStringLiteral("?"));
+    } else if (!tag.isEmpty()) {
+        DrawJetonNoir(tag);
         jeton->PaintPicture(PicTemp->Image(), QPoint(0, 0));
     }
 }
@@ -283,14 +269,13 @@ void FrmPlateau::CmdRanger_Click()
     PicDef->hide();
     for (int i = 0; i < 7; ++i) {
         PictureBox* jeton = PicGamer[i];
-        if (jeton->Tag.isEmpty() || !JetonSur(jeton, Plateau1))
+        if (Reglette.Tags[i].isEmpty() || !JetonSur(jeton, Plateau1))
             continue;
-        const int k = PremiereCaseLibre();
+        const int k = Reglette.PremiereCaseLibre();
         if (k < 0)
             continue;
         PlaceDansCase(jeton, k);
-        Reglette[k].Lettre = jeton->Tag;
-        Reglette[k].Pion = i;
+        Reglette.Range(k, Reglette.Tags[i], i);
         FaceReglette(i);
     }
     CmdValider->setEnabled(false);

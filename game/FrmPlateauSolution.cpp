@@ -16,7 +16,6 @@
 #include "ProgramEnd.h"
 #include "StepTimer.h"
 #include "SubJouerSon.h"
-#include "TextePioche.h"
 #include "UserInputBlock.h"
 #include "WindowLock.h"
 #include "WordListFormat.h"
@@ -32,20 +31,6 @@
 
 namespace {
 const QString pasDeSolution = QStringLiteral("Pas de solution possible.");
-
-// The rack string: the tiles in the order of their pictures, a joker (with or without a
-// letter) as "?".
-std::string Tirage(const std::array<PictureBox*, 7>& jetons)
-{
-    std::string tirage;
-    for (const PictureBox* jeton : jetons) {
-        if (jeton->Tag.isEmpty())
-            continue;
-        const QChar c = jeton->Tag.at(0);
-        tirage += c.unicode() < 97 ? '?' : static_cast<char>(c.unicode());
-    }
-    return tirage;
-}
 
 void Gras(QWidget* controle, bool gras)
 {
@@ -80,11 +65,7 @@ void FrmPlateau::CmdNew_Click()
     if (OptDuree != 0)
         ChronoDemande = 1;
     SemeHasardDuMoment();
-    for (int k = 0; k < 7; ++k) {
-        PicGamer[k]->Tag.clear();
-        Reglette[k].Lettre.clear();
-        Reglette[k].Pion = -1;
-    }
+    VideReglette();
     MonPlateau = std::make_unique<ClsPlateau>();
     DrawGrille();
     LblLetReste->show();
@@ -101,7 +82,7 @@ void FrmPlateau::CmdNew_Click()
         NumInfo = 4; // how to lay the suggested word
         FrmBoiteI::Montre(this);
     }
-    if (NbCoupsTrouves != 0) {
+    if (Tour.NbCoupsTrouves != 0) {
         Cligno = 0;
         TimCligno->SetInterval(400);
     }
@@ -119,9 +100,9 @@ void FrmPlateau::CmdSolution_Click()
         // No click, key or close request may reach a window until the box is shown: the board
         // is being searched, then the results stand before the pause.
         const UserInputBlock sansSaisie;
-        NbCoupsTrouves = MonPlateau->TrouveMeilleur(Tirage(PicGamer));
+        Tour.NbCoupsTrouves = MonPlateau->TrouveMeilleur(Reglette.Tirage());
         boite.Load();
-        if (NbCoupsTrouves != 0) {
+        if (Tour.NbCoupsTrouves != 0) {
             resume = AfficheSolution(boite);
         } else {
             boite.LblMsg->setText(pasDeSolution);

@@ -28,13 +28,9 @@ void FrmPlateau::TriAlpha()
 void FrmPlateau::CmdRAZ_Click()
 {
     QString travail;
-    for (int k = 0; k < 7; ++k) {
-        Reglette[k].Lettre.clear();
-        Reglette[k].Pion = 0;
-        travail += PicGamer[k]->Tag;
-        PicGamer[k]->Tag.clear();
-        PicGamer[k]->hide();
-    }
+    for (const QString& tag : Reglette.Tags)
+        travail += tag;
+    VideReglette();
     Pioche += travail.toUpper();
     // The pool never holds more than the whole tile set; were it longer, the tail would stay
     // unsorted rather than be lost.
@@ -47,6 +43,11 @@ void FrmPlateau::CmdRAZ_Click()
     for (int i = 1; i <= n; ++i)
         trie += LettresTri[i];
     Pioche = trie + Pioche.mid(n);
+    AffichePioche();
+}
+
+void FrmPlateau::AffichePioche()
+{
     LblLetReste->setText(TextePioche::Affichage(Pioche));
 }
 
@@ -65,7 +66,7 @@ void FrmPlateau::SubNouveauTirage()
             return;
         const int dernier = IndexMaxTirage;
         for (int k = 0; k <= dernier && k < 7; ++k) {
-            if (PicGamer[k]->Tag.isEmpty())
+            if (Reglette.Tags[k].isEmpty())
                 PoseJetonTire(k);
         }
     }
@@ -75,9 +76,9 @@ void FrmPlateau::SubNouveauTirage()
         FrmBoiteI::Montre(this);
     }
     PicWait->show();
-    for (PictureBox* jeton : PicGamer) {
-        if (!jeton->Tag.isEmpty())
-            jeton->show();
+    for (int k = 0; k < 7; ++k) {
+        if (!Reglette.Tags[k].isEmpty())
+            PicGamer[k]->show();
     }
 }
 
@@ -87,16 +88,39 @@ void FrmPlateau::PoseJetonTire(int k)
     const bool joker = lettre == u"?";
     if (!joker && (lettre.size() != 1 || lettre.at(0) < u'A' || lettre.at(0) > u'Z'))
         return;
-    PicGamer[k]->PaintPicture(ImgLet[joker ? 26 : lettre.at(0).unicode() - 'A']->Image(),
-                              QPoint(0, 0));
-    const auto libre = std::find_if(Reglette.begin(), Reglette.end(),
-                                    [](const CaseReglette& c) { return c.Lettre.isEmpty(); });
-    if (libre == Reglette.end())
+    const int s = Reglette.PremiereCaseLibre();
+    if (s >= 0)
+        PoseSurReglette(k, lettre.toLower(), s);
+}
+
+void FrmPlateau::PoseSurReglette(int pion, const QString& tag, int s)
+{
+    PictureBox* jeton = PicGamer[pion];
+    const QChar c = tag.isEmpty() ? QChar() : tag.front();
+    const PictureBox* face = c == u'?'                ? ImgLet[26]
+                             : c >= u'A' && c <= u'Z' ? ImgJok[c.unicode() - 'A']
+                             : c >= u'a' && c <= u'z' ? ImgLet[c.unicode() - 'a']
+                                                      : nullptr;
+    if (!face)
         return;
-    const int j = static_cast<int>(libre - Reglette.begin());
-    PicGamer[k]->Tag = lettre.toLower();
-    PicGamer[k]->move(LargeurCase * j + PicReglette->x() + 2, PicReglette->y() + 2);
-    PicGamer[k]->show();
-    libre->Lettre = lettre.toLower();
-    libre->Pion = k;
+    jeton->PaintPicture(face->Image(), QPoint(0, 0));
+    DonneTag(pion, tag);
+    PlaceDansCase(jeton, s);
+    jeton->show();
+    Reglette.Range(s, tag, pion);
+}
+
+void FrmPlateau::VideReglette()
+{
+    Reglette.Vide();
+    for (PictureBox* jeton : PicGamer) {
+        jeton->Tag.clear();
+        jeton->hide();
+    }
+}
+
+void FrmPlateau::DonneTag(int pion, const QString& tag)
+{
+    Reglette.Tags[pion] = tag;
+    PicGamer[pion]->Tag = tag;
 }

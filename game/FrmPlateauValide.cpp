@@ -75,9 +75,7 @@ void FrmPlateau::CmdValider_Click()
     if (ProgramEnd::Requested())
         return;
 
-    const bool jetonsSurReglette =
-        std::any_of(PicGamer.begin(), PicGamer.end(), [](auto* p) { return !p->Tag.isEmpty(); });
-    if (!jetonsSurReglette) {
+    if (!Reglette.AUnJeton()) {
         // Every tile is on the board: the game ends.
         PicWait->hide();
         SunFindePartie();
@@ -93,7 +91,7 @@ void FrmPlateau::CmdValider_Click()
         Foc->setFocus();
         CmdSolution_Click();
     }
-    if (NbCoupsTrouves != 0) {
+    if (Tour.NbCoupsTrouves != 0) {
         Cligno = 0;
         TimCligno->SetInterval(400);
     }
@@ -103,10 +101,10 @@ void FrmPlateau::RetireJetonsJoues()
 {
     for (const int i : PionsJoues) {
         PictureBox* jeton = PicGamer[i];
-        const char16_t lettre = jeton->Tag.front().unicode();
+        const char16_t lettre = Reglette.Tags[i].front().unicode();
         if (lettre >= u'a' && lettre <= u'z')
             jeton->PaintPicture(ImgLet[lettre - u'a']->Image(), QPoint(0, 0));
-        jeton->Tag.clear();
+        DonneTag(i, QString());
     }
     PionsJoues.clear();
 }

@@ -33,11 +33,12 @@ std::vector<JetonPose> FrmPlateau::JetonsPoses(std::vector<int>& pions) const
     pions.clear();
     for (int i = 0; i < 7; ++i) {
         const PictureBox* jeton = PicGamer[i];
-        if (jeton->Tag.isEmpty() || jeton->x() + PicGamer[0]->width() < Plateau1->x() ||
+        const QString& tag = Reglette.Tags[i];
+        if (tag.isEmpty() || jeton->x() + PicGamer[0]->width() < Plateau1->x() ||
             jeton->x() >= Plateau1->x() + Plateau1->width())
             continue;
         const QPoint c = CaseDuJeton(jeton);
-        poses.push_back({c.x(), c.y(), LettreDuTag(jeton->Tag)});
+        poses.push_back({c.x(), c.y(), LettreDuTag(tag)});
         pions.push_back(i);
     }
     return poses;

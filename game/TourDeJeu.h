@@ -3,19 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class ClsWord;
 
 // The course of the game in the game window: its score, the moves validated, the number of the
-// next history line and the history itself. The window's handlers change it, then the window
-// shows it in one step (FrmPlateau::AfficheTour); nothing of it is read back from a control.
+// next history line, the history itself and the count of placements the last search found. The
+// window's handlers change it, then the window shows it in one step (FrmPlateau::AfficheTour);
+// nothing of it is read back from a control.
 class TourDeJeu
 {
 public:
-    int Score = 0;          // points of the moves validated
-    int NumTour = 0;        // moves validated in the game
-    int NumTirage = 0;      // number of the next history line
-    int TirageAffiche = 0;  // draw number on show: the last line written, 1 before any
-    QStringList Historique; // one line per validated move, oldest first
+    int Score = 0;              // points of the moves validated
+    int NumTour = 0;            // moves validated in the game
+    int NumTirage = 0;          // number of the next history line
+    int TirageAffiche = 0;      // draw number on show: the last line written, 1 before any
+    QStringList Historique;     // one line per validated move, oldest first
+    int32_t NbCoupsTrouves = 0; // placements found by the last search, 0 when none
 
     // A new game: no point, no move, no line; the first line will be numbered 1.
     void Commence();

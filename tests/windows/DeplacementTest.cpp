@@ -239,18 +239,19 @@ TEST_F(DeplacementTest, AJokerLaidOnTheBoardIsAskedItsLetterEveryTime)
         return [l] { ReponseFrmJoc::Repond(QString::fromLatin1(l)); };
     };
     Glisse(0, Case(6, 7), lettre("e"));
-    EXPECT_EQ(joker->Tag, QStringLiteral("E"));
+    EXPECT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("E"));
     fenetre_.DrawJetonRouge(QStringLiteral("E"));
     EXPECT_EQ(joker->Image(), fenetre_.PicTemp->Image()) << "the red face without value";
     Glisse(0, Case(6, 8), lettre("z"));
     Glisse(0, Case(6, 7), lettre("a")); // from square to square: asked again
     Glisse(1, Case(7, 7));
-    EXPECT_EQ(joker->Tag, QStringLiteral("A"));
+    EXPECT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("A"));
     EXPECT_EQ(fenetre_.LblPts->text(), QStringLiteral("8")) << "AH, the joker worth nothing";
     EXPECT_TRUE(fenetre_.CmdValider->isEnabled());
 
     Glisse(0, Fente(3));
-    EXPECT_EQ(joker->Tag, QStringLiteral("?")) << "back on the rack it forgets its letter";
+    EXPECT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("?"))
+        << "back on the rack it forgets its letter";
     EXPECT_EQ(joker->Image(), fenetre_.ImgLet[26]->Image());
     EXPECT_EQ(fenetre_.Reglette[3].Pion, 0);
     EXPECT_FALSE(fenetre_.CmdValider->isEnabled());
@@ -266,7 +267,7 @@ TEST_F(DeplacementTest, AJokerWhoseLetterWasErasedShowsNoLetterAndMakesNoMove)
             QTest::keyClick(dialogue.TxtJok, Qt::Key_Backspace);
         });
     });
-    EXPECT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("Nul"));
+    EXPECT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("Nul"));
     EXPECT_EQ(fenetre_.PicGamer[0]->Image(), fenetre_.ImgJok[26]->Image());
     EXPECT_EQ(fenetre_.LblPts->text(), QStringLiteral("0"));
     EXPECT_FALSE(fenetre_.CmdValider->isEnabled());

@@ -26,15 +26,15 @@ void EnvironnementTirage::SetUp()
 void EnvironnementTirage::FixePioche(const QString& pioche)
 {
     Pioche = pioche;
-    fenetre_.LblLetReste->setText(TextePioche::Affichage(Pioche));
+    fenetre_.AffichePioche();
 }
 
 QString EnvironnementTirage::TousLesJetons(const FrmPlateau& fenetre)
 {
     QString tous = Pioche;
-    for (const PictureBox* jeton : fenetre.PicGamer) {
-        if (!jeton->Tag.isEmpty())
-            tous += Jeton(jeton->Tag.at(0));
+    for (const QString& tag : fenetre.Reglette.Tags) {
+        if (!tag.isEmpty())
+            tous += Jeton(tag.at(0));
     }
     if (fenetre.MonPlateau) {
         for (int x = 0; x < 15; ++x) {

@@ -67,7 +67,7 @@ protected:
         fenetre_.LblDuree->setText(QStringLiteral("0:03:12"));
         fenetre_.Plateau1->PaintPicture(fenetre_.ImgLet[0]->Image(), QPoint(2, 2));
         for (int i = 0; i < 3; ++i) {
-            fenetre_.PicGamer[i]->Tag = QString(QChar(u'a' + i));
+            fenetre_.DonneTag(i, QString(QChar(u'a' + i)));
             fenetre_.PicGamer[i]->show();
         }
         fenetre_.ImgXY->show();
@@ -83,13 +83,12 @@ protected:
     {
         Pioche.clear();
         WindowLock::SetEnabled(fenetre_, false);
-        for (PictureBox* jeton : fenetre_.PicGamer)
-            jeton->Tag.clear();
+        for (int i = 0; i < 7; ++i)
+            fenetre_.DonneTag(i, QString());
         fenetre_.CmdRAZ_Click();
         fenetre_.SubNouveauTirage();
         ASSERT_TRUE(PiocheVide);
-        for (PictureBox* jeton : fenetre_.PicGamer)
-            ASSERT_TRUE(jeton->Tag.isEmpty());
+        ASSERT_FALSE(fenetre_.Reglette.AUnJeton());
         fenetre_.PicWait->hide();
         fenetre_.SunFindePartie();
         fenetre_.ChargeFrmFini();

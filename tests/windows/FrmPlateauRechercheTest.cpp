@@ -94,7 +94,7 @@ TEST_F(FrmPlateauRechercheTest, NoClickOrCloseRequestReachesTheWindowDuringTheSe
     EXPECT_EQ(TexteDuPlateau(*fenetre_.MonPlateau), plateauAvant);
     ClsPlateau reference;
     TroisMots(reference);
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, reference.TrouveMeilleur("rest??e"));
+    EXPECT_EQ(fenetre_.Tour.NbCoupsTrouves, reference.TrouveMeilleur("rest??e"));
 
     // Once the box has closed, the same requests reach the window again.
     reponse_ = 7;
@@ -187,7 +187,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         // The rack holds the entered tiles only, every tile ready to be dragged.
         for (int k = 0; k < 7; ++k) {
             const QString tag = c.tirage.mid(k, 1);
-            EXPECT_EQ(fenetre.PicGamer[k]->Tag, tag) << k;
+            EXPECT_EQ(fenetre.Reglette.Tags[k], tag) << k;
             EXPECT_TRUE(fenetre.PicGamer[k]->isEnabled()) << k;
             EXPECT_EQ(fenetre.Reglette[k].Lettre, tag) << k;
             EXPECT_EQ(fenetre.Reglette[k].Pion, tag.isEmpty() ? -1 : k) << k;
@@ -205,7 +205,7 @@ TEST_F(FrmPlateauRechercheTest, StartingAGameResetsTheWindowThenSearchesTheEnter
         ClsPlateau reference;
         SemeHasard(3);
         const int32_t nb = reference.TrouveSolution(c.tirage.toStdString());
-        EXPECT_EQ(fenetre.NbCoupsTrouves, nb);
+        EXPECT_EQ(fenetre.Tour.NbCoupsTrouves, nb);
         EXPECT_EQ(vue.ouvertures, 1);
         EXPECT_EQ(nb == 0, c.tirage == u"kwxyzqj") << "the last rack only has no placement";
         if (nb == 0) {
@@ -230,7 +230,7 @@ TEST_F(FrmPlateauRechercheTest, ANewGameStartsWithoutTheEndOfPoolRuleOfTheGameBe
     Pioche = QStringLiteral("AEEILNRSTU");
     ReponseFrmJetons::Repond(QStringLiteral("T"));
     fenetre_.SubNouveauTirage();
-    ASSERT_EQ(fenetre_.PicGamer[0]->Tag, QStringLiteral("t"));
+    ASSERT_EQ(fenetre_.Reglette.Tags[0], QStringLiteral("t"));
 
     // "Nouvelle partie" loads the window again, with the whole pool.
     fenetre_.CmdGame->setEnabled(true);

@@ -76,7 +76,7 @@ TEST_F(FrmPlateauSolutionTest, ShowsTheBestMoveOfTheRackInTheBoxThenInTheSummary
         SemeHasard(11);
         const VueBoiteD vue = Cherche();
 
-        EXPECT_EQ(fenetre_.NbCoupsTrouves, attendu.nbCoups);
+        EXPECT_EQ(fenetre_.Tour.NbCoupsTrouves, attendu.nbCoups);
         const QString mot = Majuscules(attendu.mot);
         // The first move runs along row H or down column 8: the row letter comes first.
         const bool vertical = attendu.sens != 0;
@@ -144,7 +144,7 @@ TEST_F(FrmPlateauSolutionTest, TheSearchRunsUnderTheHourglassWithTheGameWindowDi
     const Attendu attendu = RechercheDeReference("rest??e", 1, TroisMots);
     // Past the first move the window asks for the best move alone: one move stored.
     ASSERT_GT(attendu.nbCoups, 0);
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, 1);
+    EXPECT_EQ(fenetre_.Tour.NbCoupsTrouves, 1);
     EXPECT_EQ(vue.mot, Majuscules(attendu.mot));
     EXPECT_EQ(vue.points, QString::number(attendu.points));
 }
@@ -156,7 +156,7 @@ TEST_F(FrmPlateauSolutionTest, ARackWithoutPlacementShowsTheNoticeAndLeavesTheSu
     fenetre_.LblSolution->setText(QStringLiteral("AVANT"));
     fenetre_.ImgXY->hide();
     const VueBoiteD vue = Cherche();
-    EXPECT_EQ(fenetre_.NbCoupsTrouves, 0);
+    EXPECT_EQ(fenetre_.Tour.NbCoupsTrouves, 0);
     EXPECT_EQ(vue.ouvertures, 1);
     EXPECT_FALSE(vue.resultats);
     EXPECT_TRUE(vue.messageVisible);
@@ -298,7 +298,7 @@ TEST_F(FrmPlateauSolutionTest, ThePlaceShowsTheRowLetterFirstWhateverTheDirectio
         fenetre_.Tour.NumTour = 2;
         PoseTirage(fenetre_, QStringLiteral("bc"));
         const VueBoiteD vue = Cherche();
-        ASSERT_EQ(fenetre_.NbCoupsTrouves, 1);
+        ASSERT_EQ(fenetre_.Tour.NbCoupsTrouves, 1);
         EXPECT_EQ(vue.mot, QStringLiteral("ABC"));
         EXPECT_EQ(vue.position, c.position);
         EXPECT_EQ(fenetre_.LblIndic->text().split(QStringLiteral("\r\n")).value(1), c.resume);

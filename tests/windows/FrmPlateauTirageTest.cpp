@@ -24,17 +24,17 @@ TEST_F(FrmPlateauTirageTest, TheTilesLeftOnTheRackGoBackIntoThePoolSorted)
     const QString tags[] = {
         QStringLiteral("e"), QString(), QStringLiteral("s"), QStringLiteral("?"), QString(),
         QString(),           QString()};
-    for (size_t k = 0; k < 7; ++k) {
-        fenetre_.PicGamer[k]->Tag = tags[k];
-        fenetre_.PicGamer[k]->setVisible(!tags[k].isEmpty());
-        fenetre_.Reglette[k] = {tags[k], static_cast<int>(k)};
+    fenetre_.VideReglette();
+    for (int k = 0; k < 7; ++k) {
+        if (!tags[k].isEmpty())
+            fenetre_.PoseSurReglette(k, tags[k], k);
     }
     fenetre_.CmdRAZ_Click();
     EXPECT_EQ(Pioche, QStringLiteral("?ABESZ"));
     EXPECT_EQ(fenetre_.LblLetReste->text(), QStringLiteral("\r\n?ABESZ"));
     EXPECT_EQ(Reglette(), QStringLiteral("......."));
+    EXPECT_FALSE(fenetre_.Reglette.AUnJeton());
     for (const PictureBox* jeton : fenetre_.PicGamer) {
-        EXPECT_TRUE(jeton->Tag.isEmpty());
         EXPECT_FALSE(jeton->isVisible());
     }
     EXPECT_EQ(fenetre_.NbLettres, 6.0f);
@@ -93,8 +93,7 @@ TEST_F(FrmPlateauTirageTest, AnEmptyPoolOpensNoDialogAndEndsTheDraws)
     EXPECT_FALSE(dialogue);
     EXPECT_TRUE(PiocheVide);
     EXPECT_EQ(Reglette(), QStringLiteral("......."));
-    for (const PictureBox* jeton : fenetre_.PicGamer)
-        EXPECT_TRUE(jeton->Tag.isEmpty());
+    EXPECT_FALSE(fenetre_.Reglette.AUnJeton());
     EXPECT_TRUE(fenetre_.PicWait->isVisible());
     QTest::qWait(250);
 }

@@ -5,6 +5,7 @@
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
+#include "OperationsPioche.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "ReponseFrmJetons.h"
@@ -60,13 +61,9 @@ void PartieDeTest::NouvellePartie()
     fenetre_.DrawGrille();
     fenetre_.Tour.Commence();
     fenetre_.AfficheTour();
-    for (auto& c : fenetre_.Reglette)
-        c = {QString(), -1};
-    for (int i = 0; i < 7; ++i) {
-        fenetre_.PicGamer[i]->Tag.clear();
-        fenetre_.PicGamer[i]->hide();
+    fenetre_.VideReglette();
+    for (int i = 0; i < 7; ++i)
         fenetre_.PicGamer[i]->move(576 + 36 * i, 596);
-    }
     Pioche = TextePioche::Construit(DistribJetons);
 }
 
@@ -78,7 +75,7 @@ void PartieDeTest::Valide(const std::string& mot, const std::string& place)
     fenetre_.MonPlateau->SubCaserWord(w);
     fenetre_.MonPlateau->SubWordFirst(false);
     for (char c : mot)
-        Pioche.remove(Pioche.indexOf(QChar(c).toUpper()), 1);
+        OperationsPioche::Retire(Pioche, QString(QChar(c).toUpper()));
     fenetre_.DrawGrille();
 }
 
@@ -86,15 +83,9 @@ void PartieDeTest::PoseReglette(const std::string& rack)
 {
     for (size_t k = 0; k < rack.size(); ++k) {
         const QString lettre(QChar(rack[k]));
-        PictureBox* jeton = fenetre_.PicGamer[k];
-        jeton->Tag = lettre;
-        const int face = lettre == u"?" ? 26 : rack[k] - 'a';
-        jeton->PaintPicture(fenetre_.ImgLet[face]->Image(), QPoint(0, 0));
-        jeton->move(Fente(static_cast<int>(k)));
-        jeton->show();
-        jeton->setEnabled(true);
-        fenetre_.Reglette[k] = {lettre, static_cast<int>(k)};
-        Pioche.remove(Pioche.indexOf(lettre.toUpper()), 1);
+        fenetre_.PoseSurReglette(static_cast<int>(k), lettre, static_cast<int>(k));
+        fenetre_.PicGamer[k]->setEnabled(true);
+        OperationsPioche::Retire(Pioche, lettre.toUpper());
     }
 }
 
@@ -143,8 +134,8 @@ void PartieDeTest::CliqueValider(const QString& prochainTirage)
 int PartieDeTest::TotalDesJetons() const
 {
     int total = static_cast<int>(Pioche.size());
-    for (const PictureBox* jeton : fenetre_.PicGamer)
-        total += jeton->Tag.isEmpty() ? 0 : 1;
+    for (const QString& tag : fenetre_.Reglette.Tags)
+        total += tag.isEmpty() ? 0 : 1;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
             total += fenetre_.MonPlateau->SubCase(x, y).empty() ? 0 : 1;

@@ -50,7 +50,8 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
                 continue;
             const QString lettre(QChar(suggestion->Express()[static_cast<size_t>(k)]));
             int i = 0;
-            while (i < 7 && (poses.count(i) || fenetre_.PicGamer[i]->Tag != lettre))
+            while (i < 7 &&
+                   (poses.count(i) || fenetre_.Reglette.Tags[static_cast<size_t>(i)] != lettre))
                 ++i;
             ASSERT_LT(i, 7) << "no tile " << lettre.toStdString() << " on the rack";
             poses.insert(i);
@@ -67,6 +68,6 @@ TEST_F(PartieJoueeTest, MovesFollowOneAnotherFromTheFirstRack)
                   QString::fromLatin1(suggestion->Express()).toUpper().toStdString());
         EXPECT_EQ(TotalDesJetons(), 102) << "move " << coup;
         EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
-        EXPECT_EQ(fenetre_.TimCligno->Interval(), fenetre_.NbCoupsTrouves != 0 ? 400 : 0);
+        EXPECT_EQ(fenetre_.TimCligno->Interval(), fenetre_.Tour.NbCoupsTrouves != 0 ? 400 : 0);
     }
 }

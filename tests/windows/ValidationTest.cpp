@@ -58,10 +58,10 @@ TEST_F(ValidationTest, TheSuggestedFirstMoveLaidEitherWayScoresAsSuggested)
         EXPECT_FALSE(fenetre_.CmdRanger->isEnabled());
         EXPECT_EQ(Pioche.count(u'B'), 2) << "the tiles not played went back";
         EXPECT_TRUE(Pioche.contains(u'K'));
-        for (const PictureBox* jeton : fenetre_.PicGamer) {
-            EXPECT_EQ(jeton->Tag, QStringLiteral("e")) << "the next rack";
+        for (const QString& tag : fenetre_.Reglette.Tags)
+            EXPECT_EQ(tag, QStringLiteral("e")) << "the next rack";
+        for (const PictureBox* jeton : fenetre_.PicGamer)
             EXPECT_TRUE(jeton->isEnabled());
-        }
         EXPECT_TRUE(WindowLock::IsEnabled(fenetre_));
         EXPECT_EQ(TotalDesJetons(), 102);
         // The board shows the tiles of the move.

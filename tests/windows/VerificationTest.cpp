@@ -56,7 +56,7 @@ TEST_F(VerificationTest, AJokerWithoutItsOneLetterMakesNoMove)
     for (const QString& tag : {QStringLiteral("Nul"), QStringLiteral("?"), QStringLiteral("A")}) {
         NouvellePartie();
         PoseReglette("?h");
-        fenetre_.PicGamer[0]->Tag = tag; // as the joker dialog may leave it
+        fenetre_.DonneTag(0, tag); // as the joker dialog may leave it
         fenetre_.PicGamer[0]->move(Case(6, 7));
         fenetre_.PicGamer[1]->move(Case(7, 7));
         const ClsWord w = fenetre_.GetProposition();
