@@ -3,122 +3,143 @@
 #include "ZeroedTable.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-// The main word list (words of 2 to 9 letters) as a letter tree of numbered nodes.
-// Node 0 is the root, whose link for letter L (A = 1 ... Z = 26) is node L; node 27 is never
-// used; new nodes are numbered from 28 in the order insertion needs them. A word c1..cn is in
-// the tree when the end flag of cn is set on the node of the prefix c1..c(n-1).
+// The main word list (words of 2 to 9 letters) as a letter tree.
+//
+// A node has two names. Its number is the one inserting the list's words one by one, in the
+// list's order, would give it: node 0 is the root, whose link for letter L (A = 1 ... Z = 26) is
+// node L; node 27 is never used; new nodes are numbered from 28 in the order insertion needs
+// them. FindNode, IsWordInNode and NbNoeuds speak in numbers. Its place is where its record
+// lies in the table the walks read: a 16-byte record per node, the children of a node side by
+// side in letter order, a child found by counting the letters below it in the node's mask. The
+// root, the letter nodes and node 27 have the same place as number; every other function taking
+// or giving a node speaks in places.
+//
+// A word c1..cn is in the tree when the end flag of cn is set on the node of the prefix
+// c1..c(n-1); every prefix of two letters or more, the whole word included, has a node.
 class ClsDico
 {
 public:
     static constexpr int32_t PremierNouveauNoeud = 28;
 
     // Loads a word list (one upper-case word of 2 to 9 letters A-Z per line, every line ended by
-    // CR LF, Windows-1252), sets the engine's word count, letter values and tile distribution,
-    // and builds the tree, reporting progress to the engine host. A list that breaks the format
-    // is refused: false, the tree left empty, and ErreurListe() says which line and why.
+    // CR LF, Windows-1252, in any order), sets the engine's word count, letter values and tile
+    // distribution, and builds the tree, reporting progress to the engine host. A list that
+    // breaks the format is refused: false, the tree left empty, and ErreurListe() says which
+    // line and why.
     bool DictionaryOrg(std::string_view listeMots);
 
-    // Child of node numNoeud for letter l (0..26); 0 when there is none. Callers pass nodes of
-    // the tree and letters 0..26; debug builds check it.
+    // Number of the child of node number numNoeud for letter l (0..26); 0 when there is none.
+    // Callers pass node numbers of the tree and letters 0..26; debug builds check it.
     int32_t FindNode(int32_t numNoeud, int l) const
     {
         assert(NoeudValide(numNoeud) && l >= 0 && l <= 26);
-        return noeuds_[numNoeud][l];
+        const int32_t fils = Enfant(numeros_[numNoeud].place, l);
+        return fils != 0 ? numeros_[fils].numero : 0;
     }
-    // True when the letters leading to numNoeud followed by letter l form a word.
+    // True when the letters leading to node number numNoeud followed by letter l form a word.
     bool IsWordInNode(int32_t numNoeud, int l) const
     {
         assert(NoeudValide(numNoeud) && l >= 0 && l <= 26);
-        return (fin_[numNoeud].fins >> l) & 1u;
+        return FinitUnMot(numeros_[numNoeud].place, l);
     }
-    // The end flags of numNoeud: bit l set when IsWordInNode(numNoeud, l).
-    uint32_t FinsDuNoeud(int32_t numNoeud) const
+    // Highest node number in use.
+    int32_t NbNoeuds() const { return nbNoeuds_; }
+    // The place of node number numNoeud.
+    int32_t PlaceDuNoeud(int32_t numNoeud) const
     {
         assert(NoeudValide(numNoeud));
-        return fin_[numNoeud].fins;
-    }
-    // The letters whose child below numNoeud leads somewhere: it ends a word or has a child.
-    // A word's last letter has a node of its own that may lead nowhere; FilsDuNoeud counts it.
-    uint32_t SuitesDuNoeud(int32_t numNoeud) const
-    {
-        assert(NoeudValide(numNoeud));
-        return fin_[numNoeud].suites & MasqueLettres;
-    }
-    // How many levels of nodes lie below numNoeud at most (0 for a node without children).
-    int ProfondeurSous(int32_t numNoeud) const
-    {
-        assert(NoeudValide(numNoeud));
-        return static_cast<int>(fin_[numNoeud].suites >> DecalageProfondeur);
-    }
-    // The letters that have a child below numNoeud: bit l set when FindNode(numNoeud, l) != 0.
-    uint32_t FilsDuNoeud(int32_t numNoeud) const
-    {
-        assert(NoeudValide(numNoeud));
-        const Noeud& liens = noeuds_[numNoeud];
-        uint32_t m = 0;
-        int l = 0;
-#if defined(__SSE2__)
-        // Four links at a time: the bits of the links equal to 0, inverted.
-        const __m128i zero = _mm_setzero_si128();
-        for (; l + 4 <= 27; l += 4) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(liens.data() + l));
-            const int nuls = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)));
-            m |= static_cast<uint32_t>(~nuls & 0xF) << l;
-        }
-#endif
-        for (; l <= 26; ++l)
-            m |= liens[l] != 0 ? uint32_t{1} << l : 0u;
-        return m & ~1u;
+        return numeros_[numNoeud].place;
     }
 
-    // Highest node number in use.
-    int32_t NbNoeuds() const
+    // Place of the child of the node at `place` for letter l (0..26); 0 when there is none.
+    int32_t Enfant(int32_t place, int l) const
     {
-        return nbNoeuds_;
+        const Noeud& n = Place(place);
+        assert(l >= 0 && l <= 26);
+        const uint32_t bit = uint32_t{1} << l;
+        if (!(n.fils & bit))
+            return 0;
+        return n.premierFils + CompteBits(n.fils & (bit - 1));
     }
+    // True when the letters leading to the node at `place` followed by letter l form a word.
+    bool FinitUnMot(int32_t place, int l) const
+    {
+        assert(l >= 0 && l <= 26);
+        return (Place(place).fins >> l) & 1u;
+    }
+    // The end flags of the node at `place`: bit l set when FinitUnMot(place, l).
+    uint32_t FinsDeLaPlace(int32_t place) const { return Place(place).fins; }
+    // The letters whose child below the node at `place` leads somewhere: it ends a word or has a
+    // child. A word's last letter has a node of its own that may lead nowhere; FilsDeLaPlace
+    // counts it.
+    uint32_t SuitesDeLaPlace(int32_t place) const { return Place(place).suites & MasqueLettres; }
+    // How many levels of nodes lie below the node at `place` at most (0 without children).
+    int ProfondeurSousLaPlace(int32_t place) const
+    {
+        return static_cast<int>(Place(place).suites >> DecalageProfondeur);
+    }
+    // The letters that have a child below the node at `place`.
+    uint32_t FilsDeLaPlace(int32_t place) const { return Place(place).fils; }
+
     // Why the last DictionaryOrg refused its list (French, for the user); empty otherwise.
-    const std::string& ErreurListe() const
-    {
-        return erreur_;
-    }
+    const std::string& ErreurListe() const { return erreur_; }
 
 private:
-    using Noeud = std::array<int32_t, 27>;
-    // What a node's links lead to, read without its row of links: the end flags, and the
-    // letters that lead on with, in the top bits, the depth of nodes below it.
-    struct Drapeaux
+    // A node: its children's letters, its end flags, the letters that lead on with the depth of
+    // nodes below it in the top bits, and the place of its first child.
+    struct Noeud
     {
+        uint32_t fils;
         uint32_t fins;
         uint32_t suites;
+        int32_t premierFils;
+    };
+    static_assert(sizeof(Noeud) == 16);
+    // Entry i: the place of node number i, and the number of the node at place i.
+    struct Numeros
+    {
+        int32_t place;
+        int32_t numero;
     };
     static constexpr uint32_t MasqueLettres = 0x7FFFFFEu;
     static constexpr int DecalageProfondeur = 28;
 
+    static int32_t CompteBits(uint32_t x)
+    {
+#if defined(__POPCNT__)
+        return std::popcount(x);
+#else
+        // Without the processor's bit count the library would call out for it.
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        return static_cast<int32_t>((x * 0x01010101u) >> 24);
+#endif
+    }
+    const Noeud& Place(int32_t place) const
+    {
+        assert(place >= 0 && place <= nbNoeuds_ && nbNoeuds_ > 0);
+        return noeuds_[place];
+    }
     bool NoeudValide(int32_t numNoeud) const
     {
         return nbNoeuds_ > 0 && numNoeud >= 0 && numNoeud <= nbNoeuds_;
     }
 
+    class Construction;
     void Vide();
-    void SubInsereMot(int32_t numNoeud, std::string_view reste);
-    static void NoteProfondeur(Drapeaux& d, size_t niveaux);
 
-    ZeroedTable<Noeud> noeuds_; // child links, by node number
-    ZeroedTable<Drapeaux> fin_; // end flags and letters leading on, bit L for letter L
+    // The nodes by place, then the numbers, in one table.
+    ZeroedTable<std::byte> table_;
+    Noeud* noeuds_ = nullptr;
+    Numeros* numeros_ = nullptr;
     int32_t nbNoeuds_ = 0;
-    // While a list loads: the nodes of the last word inserted by depth (chemin_[k] below its
-    // first k letters) and the depth SubInsereMot stands at.
-    std::array<int32_t, 16> chemin_{};
-    size_t niveau_ = 0;
     std::string erreur_;
 };

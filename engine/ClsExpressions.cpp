@@ -47,16 +47,17 @@ bool ClsExpressions::SubWordIsTrue(std::string_view Mot, int32_t NumNoeud) const
     const ClsDico& dico = Dictionnaire();
     if (NumNoeud < 0 || NumNoeud > dico.NbNoeuds())
         throw std::out_of_range("SubWordIsTrue: node out of range");
-    int32_t s = NumNoeud != 0 ? NumNoeud : mot[0] - 64;
+    // The walk goes by places in the table; node numbers and places agree on the letters' nodes.
+    int32_t s = NumNoeud != 0 ? dico.PlaceDuNoeud(NumNoeud) : mot[0] - 64;
     int32_t parent = 0;
     for (size_t i = 1; i < n; ++i) {
-        const int32_t c = dico.FindNode(s, mot[i] - 64);
+        const int32_t c = dico.Enfant(s, mot[i] - 64);
         if (c == 0)
             return false;
         parent = s;
         s = c;
     }
-    return dico.IsWordInNode(parent, mot[n - 1] - 64);
+    return dico.FinitUnMot(parent, mot[n - 1] - 64);
 }
 
 bool ClsExpressions::DansListeLongue(std::string_view mot) const

@@ -54,10 +54,10 @@ void ClsExpressions::JoueAnagramme(int lettre, int32_t noeud)
 {
     const ClsDico& dico = *MonDico;
     mot_.push_back(Lettre(lettre));
-    if (dico.IsWordInNode(noeud, lettre))
+    if (dico.FinitUnMot(noeud, lettre))
         SubAjoute();
     if (restants_ > 0) {
-        const int32_t fils = dico.FindNode(noeud, lettre);
+        const int32_t fils = dico.Enfant(noeud, lettre);
         if (fils != 0)
             SubAnagramme(fils);
     }
@@ -68,8 +68,8 @@ inline bool ClsExpressions::LettreUtile(int lettre, int32_t noeud, int p) const
 {
     // Whether the letter, laid on the free square p + 1 below `noeud`, ends a word or leads on in
     // the tree.
-    return MonDico->IsWordInNode(noeud, lettre) ||
-           (p + 1 < static_cast<int>(motif_.size()) && MonDico->FindNode(noeud, lettre) != 0);
+    return MonDico->FinitUnMot(noeud, lettre) ||
+           (p + 1 < static_cast<int>(motif_.size()) && MonDico->Enfant(noeud, lettre) != 0);
 }
 
 void ClsExpressions::SubMotif(int32_t& noeud, int& p)
@@ -115,9 +115,9 @@ uint32_t ClsExpressions::LettresUtiles::De(const ClsExpressions& e, int32_t noeu
     noeud_ = noeud;
     p_ = p;
     const ClsDico& dico = *e.MonDico;
-    uint32_t m = dico.FinsDuNoeud(noeud);
+    uint32_t m = dico.FinsDeLaPlace(noeud);
     if (p + 1 < static_cast<int>(e.motif_.size()))
-        m |= dico.FilsDuNoeud(noeud);
+        m |= dico.FilsDeLaPlace(noeud);
     lettres_ = m;
     return m;
 }
@@ -135,10 +135,10 @@ void ClsExpressions::PoseLettre(size_t position, int lettre, bool joker, uint32_
     mot_.push_back(Lettre(lettre));
     utilise_[position] = 1;
     --restants_;
-    if (dico.IsWordInNode(noeud, lettre) && static_cast<int>(mot_.size()) >= longMin_)
+    if (dico.FinitUnMot(noeud, lettre) && static_cast<int>(mot_.size()) >= longMin_)
         SubAjoute();
     if (p < static_cast<int>(motif_.size())) {
-        int32_t fils = dico.FindNode(noeud, lettre);
+        int32_t fils = dico.Enfant(noeud, lettre);
         if (fils != 0)
             SubMotif(fils, p);
     }
@@ -158,14 +158,14 @@ bool ClsExpressions::MarcheLettresFixes(int32_t& noeud, int& p)
     const size_t longMotif = motif_.size();
     for (;;) {
         const char f = motif_[p - 1];
-        const int32_t fils = dico.FindNode(noeud, f - '@');
+        const int32_t fils = dico.Enfant(noeud, f - '@');
         if (fils == 0) {
             --p;
             return false;
         }
         mot_.push_back(f);
         ++p;
-        if (dico.IsWordInNode(noeud, f - '@') && static_cast<int>(mot_.size()) >= longMin_)
+        if (dico.FinitUnMot(noeud, f - '@') && static_cast<int>(mot_.size()) >= longMin_)
             SubAjoute();
         Pile.SubTirer(noeud);
         noeud = fils;

@@ -82,10 +82,10 @@ inline uint32_t MarcheMotif::Utiles(int32_t noeud, int p) const
     // those the square allows: any other letter would store nothing and walk nothing. A letter
     // whose node leads nowhere may still close a longer word on the pattern's last fixed letters
     // when it is the last tile.
-    uint32_t m = dico_->FinsDuNoeud(noeud);
+    uint32_t m = dico_->FinsDeLaPlace(noeud);
     if (p + 1 < longueur_)
-        m |= restants_ == 1 && FermeApres(p + 1) ? dico_->FilsDuNoeud(noeud)
-                                                 : dico_->SuitesDuNoeud(noeud);
+        m |= restants_ == 1 && FermeApres(p + 1) ? dico_->FilsDeLaPlace(noeud)
+                                                 : dico_->SuitesDeLaPlace(noeud);
     return m & permises_[p];
 }
 
@@ -94,7 +94,7 @@ inline bool MarcheMotif::Descend(int32_t fils, int p) const
     // With every tile down, only the fixed letters closing the pattern can still end a word.
     if (restants_ == 0)
         return FermeApres(p);
-    const int profondeur = dico_->ProfondeurSous(fils);
+    const int profondeur = dico_->ProfondeurSousLaPlace(fils);
     return profondeur > 0 && p + profondeur >= longMin_;
 }
 
@@ -196,8 +196,8 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
     utilises_ |= 1u << position;
     --restants_;
     ++p;
-    const int32_t fils = dico_->FindNode(noeud, lettre);
-    if (p >= longMin_ && dico_->IsWordInNode(noeud, lettre))
+    const int32_t fils = dico_->Enfant(noeud, lettre);
+    if (p >= longMin_ && dico_->FinitUnMot(noeud, lettre))
         Stocke(p, fils);
     if (p < longueur_) {
         if (fils != 0 && Descend(fils, p)) {
@@ -206,7 +206,8 @@ void MarcheMotif::PoseSurCaseLibre(int position, int lettre, bool joker, int32_t
             } else if (motif_[p] != '*') {
                 // With tiles left, the walk through the fixed letter finds something only when
                 // the letter ends a word there or leads on.
-                const uint32_t suivantes = dico_->FinsDuNoeud(fils) | dico_->SuitesDuNoeud(fils);
+                const uint32_t suivantes =
+                    dico_->FinsDeLaPlace(fils) | dico_->SuitesDeLaPlace(fils);
                 if (suivantes & Bit(motif_[p] - '@'))
                     Motif(fils, p);
             } else {
@@ -241,8 +242,8 @@ void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& ess
     mot_[p - 1] = static_cast<char>('@' + lettre);
     utilises_ |= 1u << position;
     --restants_;
-    const int32_t fils = dico_->FindNode(noeud, lettre);
-    if (dico_->IsWordInNode(noeud, lettre) && p >= longMin_)
+    const int32_t fils = dico_->Enfant(noeud, lettre);
+    if (dico_->FinitUnMot(noeud, lettre) && p >= longMin_)
         Stocke(p, fils);
     if (p < longueur_ && fils != 0 && Descend(fils, p))
         Motif(fils, p);
@@ -259,13 +260,13 @@ bool MarcheMotif::MarcheFixes(int32_t& noeud, int& p)
     // with the node below them, for the next tiles of the same call.
     for (;;) {
         const char f = motif_[p - 1];
-        const int32_t fils = dico_->FindNode(noeud, f - '@');
+        const int32_t fils = dico_->Enfant(noeud, f - '@');
         if (fils == 0) {
             --p;
             return false;
         }
         mot_[p - 1] = f;
-        if (dico_->IsWordInNode(noeud, f - '@') && p >= longMin_)
+        if (dico_->FinitUnMot(noeud, f - '@') && p >= longMin_)
             Stocke(p, fils);
         ++p;
         noeud = fils;
@@ -314,8 +315,8 @@ bool MarcheMotif::SuiteValide(const char* mot, int longueur, int32_t noeud)
     if (fin <= LongMaxDicoFixe) {
         int32_t n = noeud;
         for (int i = longueur; i + 1 < fin && n != 0; ++i)
-            n = dico_->FindNode(n, motif_[i] - '@');
-        return n != 0 && dico_->IsWordInNode(n, motif_[fin - 1] - '@');
+            n = dico_->Enfant(n, motif_[i] - '@');
+        return n != 0 && dico_->FinitUnMot(n, motif_[fin - 1] - '@');
     }
     for (int i = 0; i < fin; ++i)
         candidat_[i] = i < longueur ? mot[i] : motif_[i];

@@ -123,8 +123,8 @@ void MarcheMotif::Prolonge(const Ouverture& base, Ouverture& o)
         // leads on; with the last tile, a node leading nowhere may still close a longer word on
         // fixed letters that close the pattern.
         const uint32_t suites =
-            f.restants == 1 ? dico_->FilsDuNoeud(f.noeud) : dico_->SuitesDuNoeud(f.noeud);
-        const uint32_t utiles = (dico_->FinsDuNoeud(f.noeud) | suites) & permis;
+            f.restants == 1 ? dico_->FilsDeLaPlace(f.noeud) : dico_->SuitesDeLaPlace(f.noeud);
+        const uint32_t utiles = (dico_->FinsDeLaPlace(f.noeud) | suites) & permis;
         if (!(utiles & LettresLibres(f.utilises)))
             continue;
         uint32_t essayees = 0;
@@ -153,8 +153,8 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
 {
     const int k = o.k;
     const char c = static_cast<char>('@' + lettre);
-    const int32_t fils = dico_->FindNode(f.noeud, lettre);
-    if (dico_->IsWordInNode(f.noeud, lettre)) {
+    const int32_t fils = dico_->Enfant(f.noeud, lettre);
+    if (dico_->FinitUnMot(f.noeud, lettre)) {
         const Trouve t{static_cast<uint32_t>(texte_.size()), fils, static_cast<uint8_t>(k),
                        static_cast<uint8_t>(f.nbJokers + (joker ? 1 : 0))};
         texte_.append(f.mot, static_cast<size_t>(k - 1));
@@ -166,14 +166,14 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
     }
     // A state without tiles left is kept even where the tree ends: the fixed letters closing a
     // pattern may still make a longer word of it.
-    if (fils == 0 || (f.restants > 1 && dico_->ProfondeurSous(fils) == 0))
+    if (fils == 0 || (f.restants > 1 && dico_->ProfondeurSousLaPlace(fils) == 0))
         return;
     Frontiere suite = f;
     suite.noeud = fils;
     // With one tile left, a letter whose node leads nowhere may still close a longer word.
-    suite.suivantes = dico_->FinsDuNoeud(fils) |
-                      (f.restants == 2 ? dico_->FilsDuNoeud(fils) : dico_->SuitesDuNoeud(fils));
-    suite.profondeur = static_cast<uint8_t>(dico_->ProfondeurSous(fils));
+    suite.suivantes = dico_->FinsDeLaPlace(fils) |
+                      (f.restants == 2 ? dico_->FilsDeLaPlace(fils) : dico_->SuitesDeLaPlace(fils));
+    suite.profondeur = static_cast<uint8_t>(dico_->ProfondeurSousLaPlace(fils));
     suite.avant = static_cast<uint32_t>(o.trouves.size());
     suite.utilises = f.utilises | (1u << tuile);
     suite.restants = static_cast<uint8_t>(f.restants - 1);

@@ -20,16 +20,21 @@ std::vector<std::string_view> DecoupeLignes(std::string_view texte)
 {
     std::vector<std::string_view> lignes;
     lignes.reserve(texte.size() / 8 + 1);
-    size_t debut = 0;
-    for (;;) {
-        const size_t fin = texte.find("\r\n", debut);
-        if (fin == std::string_view::npos) {
-            lignes.push_back(texte.substr(debut));
-            return lignes;
-        }
-        lignes.push_back(texte.substr(debut, fin - debut));
-        debut = fin + 2;
-    }
+    PourChaqueLigne(texte, [&lignes](std::string_view ligne) {
+        lignes.push_back(ligne);
+        return true;
+    });
+    return lignes;
+}
+
+size_t CompteSautsDeLigne(std::string_view texte)
+{
+    size_t n = 0;
+    PourChaqueLigne(texte, [&n](std::string_view) {
+        ++n;
+        return true;
+    });
+    return n - 1;
 }
 
 std::vector<std::string> DecoupeLignesCopie(std::string_view texte)
@@ -70,36 +75,47 @@ std::optional<std::string> DefinitionDe(const std::vector<std::string>& lignes,
     return std::nullopt;
 }
 
+bool VerifieMot(std::string_view mot, size_t index, int longMin, int longMax,
+                const std::string_view* precedent, std::string& erreur)
+{
+    if (mot.empty()) {
+        erreur = Ligne(index, "ligne vide.");
+        return false;
+    }
+    if (!std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        erreur = Ligne(index, "caract\xE8re autre qu'une lettre majuscule de A \xE0 Z.");
+        return false;
+    }
+    const int n = static_cast<int>(mot.size());
+    if (n < longMin || n > longMax) {
+        erreur = Ligne(index, n == 1 ? "mot d'une seule lettre."
+                                     : "mot d'une longueur qui n'a pas sa place dans cette liste.");
+        return false;
+    }
+    if (precedent && !(*precedent < mot)) {
+        erreur = Ligne(index, "mot hors de l'ordre alphab\xE9tique ou en double.");
+        return false;
+    }
+    return true;
+}
+
+bool VerifieFinDeListe(std::string_view fin, size_t index, std::string& erreur)
+{
+    if (QueDesNul(fin))
+        return true;
+    erreur = Ligne(index, "la derni\xE8re ligne ne finit pas par un saut de ligne.");
+    return false;
+}
+
 bool VerifieListeMots(const std::vector<std::string_view>& lignes, int longMin, int longMax,
                       bool triee, std::string& erreur)
 {
     const size_t nbMots = lignes.size() - 1;
-    for (size_t i = 0; i < nbMots; ++i) {
-        const std::string_view mot = lignes[i];
-        if (mot.empty()) {
-            erreur = Ligne(i, "ligne vide.");
+    for (size_t i = 0; i < nbMots; ++i)
+        if (!VerifieMot(lignes[i], i, longMin, longMax, triee && i > 0 ? &lignes[i - 1] : nullptr,
+                        erreur))
             return false;
-        }
-        if (!std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-            erreur = Ligne(i, "caract\xE8re autre qu'une lettre majuscule de A \xE0 Z.");
-            return false;
-        }
-        const int n = static_cast<int>(mot.size());
-        if (n < longMin || n > longMax) {
-            erreur = Ligne(i, n == 1 ? "mot d'une seule lettre."
-                                     : "mot d'une longueur qui n'a pas sa place dans cette liste.");
-            return false;
-        }
-        if (triee && i > 0 && !(lignes[i - 1] < mot)) {
-            erreur = Ligne(i, "mot hors de l'ordre alphab\xE9tique ou en double.");
-            return false;
-        }
-    }
-    if (!QueDesNul(lignes.back())) {
-        erreur = Ligne(nbMots, "la derni\xE8re ligne ne finit pas par un saut de ligne.");
-        return false;
-    }
-    return true;
+    return VerifieFinDeListe(lignes.back(), nbMots, erreur);
 }
 
 bool ChargeListeLongue(std::string_view texte, int longueur, std::vector<std::string>& cible,

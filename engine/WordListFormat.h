@@ -9,6 +9,26 @@
 // the last line break. The views point into `texte`.
 std::vector<std::string_view> DecoupeLignes(std::string_view texte);
 
+// Hands each element of that split to `f` in order, until `f` returns false; false then.
+template <typename F> bool PourChaqueLigne(std::string_view texte, F&& f)
+{
+    // One pass over the bytes: lines are short, a search call per line would cost more.
+    const char* const octets = texte.data();
+    const size_t n = texte.size();
+    size_t debut = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (octets[i] == '\n' && octets[i - 1] == '\r' && i - 1 >= debut) {
+            if (!f(std::string_view(octets + debut, i - 1 - debut)))
+                return false;
+            debut = i + 1;
+        }
+    }
+    return f(texte.substr(debut < n ? debut : n));
+}
+
+// The number of line breaks of that split.
+size_t CompteSautsDeLigne(std::string_view texte);
+
 // Same split, into owned strings.
 std::vector<std::string> DecoupeLignesCopie(std::string_view texte);
 
@@ -29,6 +49,11 @@ std::optional<std::string> DefinitionDe(const std::vector<std::string>& lignes,
 // On failure `erreur` names the line (1-based) and the fault, in French (Windows-1252).
 bool VerifieListeMots(const std::vector<std::string_view>& lignes, int longMin, int longMax,
                       bool triee, std::string& erreur);
+// The same checks, line by line: line `index` (0-based) as a word, after `precedent` when the
+// list must be strictly ascending (null otherwise); then the element after the last break.
+bool VerifieMot(std::string_view mot, size_t index, int longMin, int longMax,
+                const std::string_view* precedent, std::string& erreur);
+bool VerifieFinDeListe(std::string_view fin, size_t index, std::string& erreur);
 
 // Loads a list of words of exactly `longueur` letters into `cible` (the elements of the split,
 // the last one included). A list that breaks the format leaves `cible` untouched and returns

@@ -7,7 +7,9 @@
 #endif
 
 #if defined(MAP_ANONYMOUS)
-// Anonymous mappings: the system hands out zeroed pages only when they are first touched.
+// Anonymous mappings: the system hands out zeroed pages only when they are first touched. A
+// page fault can cost tens of microseconds, so a large table is given whole huge pages: one
+// fault per 2 MB instead of one per 4 kB.
 
 void* AllocateZeroedBytes(std::size_t size, std::size_t& mapped)
 {
@@ -15,11 +17,13 @@ void* AllocateZeroedBytes(std::size_t size, std::size_t& mapped)
         mapped = 0;
         return nullptr;
     }
+    constexpr std::size_t grande = std::size_t{2} << 20;
+    if (size >= grande / 2)
+        size = (size + grande - 1) / grande * grande;
     void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    // Fewer page faults while the table fills, fewer TLB misses while it is walked.
     madvise(p, size, MADV_HUGEPAGE);
 #endif
     mapped = size;

@@ -9,7 +9,8 @@ void FreeBytes(void* p, std::size_t mapped);
 
 // A fixed-capacity table of trivially copyable elements that start as all-zero bytes. Where the
 // system has anonymous mappings the memory comes straight from it, so pages that are never
-// touched cost nothing and large tables may use huge pages; elsewhere it comes from the C heap.
+// touched cost nothing, and a table of 1 MB or more is rounded up to whole huge pages (2 MB),
+// which the system is asked to use; elsewhere it comes from the C heap.
 // Elements are never moved.
 template <typename T> class ZeroedTable
 {

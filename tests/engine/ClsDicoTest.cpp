@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,27 +67,27 @@ TEST_F(ClsDicoTest, NodesAreNumberedFrom28InOrderOfNeed)
 
 TEST_F(ClsDicoTest, LetterMasksAgreeWithTheLinksOfEveryNode)
 {
-    // Children on letters at the ends of every group of links: A, D, E, H, X, Y, Z...
+    // Children on letters at the ends of the mask: A, D, E, H, X, Y, Z...
     ASSERT_TRUE(dico.DictionaryOrg(
         TexteListe({"AA", "ADZ", "AEY", "AHX", "ZAD", "ZYXA", "BXE", "QUE", "HZ", "YH"})));
     for (int32_t n = 0; n <= dico.NbNoeuds(); ++n) {
         uint32_t fils = 0;
         uint32_t fins = 0;
         for (int l = 1; l <= 26; ++l) {
-            fils |= static_cast<uint32_t>(dico.FindNode(n, l) != 0) << l;
-            fins |= static_cast<uint32_t>(dico.IsWordInNode(n, l)) << l;
+            fils |= static_cast<uint32_t>(dico.Enfant(n, l) != 0) << l;
+            fins |= static_cast<uint32_t>(dico.FinitUnMot(n, l)) << l;
         }
-        EXPECT_EQ(dico.FilsDuNoeud(n), fils) << "node " << n;
-        EXPECT_EQ(dico.FinsDuNoeud(n), fins) << "node " << n;
+        EXPECT_EQ(dico.FilsDeLaPlace(n), fils) << "place " << n;
+        EXPECT_EQ(dico.FinsDeLaPlace(n), fins) << "place " << n;
     }
 }
 
-// Levels of nodes below n, found by following every link.
+// Levels of nodes below the node at place n, found by following every link.
 int Profondeur(const ClsDico& dico, int32_t n)
 {
     int p = 0;
     for (int l = 1; l <= 26; ++l)
-        if (const int32_t fils = dico.FindNode(n, l))
+        if (const int32_t fils = dico.Enfant(n, l))
             p = std::max(p, 1 + Profondeur(dico, fils));
     return p;
 }
@@ -99,18 +102,71 @@ TEST_F(ClsDicoTest, EveryNodeKnowsWhichLettersLeadOnAndHowDeepItGoes)
     for (int32_t n = 0; n <= dico.NbNoeuds(); ++n) {
         uint32_t suites = 0;
         for (int l = 1; l <= 26; ++l) {
-            const int32_t fils = dico.FindNode(n, l);
-            if (fils != 0 && (dico.FilsDuNoeud(fils) != 0 || dico.FinsDuNoeud(fils) != 0))
+            const int32_t fils = dico.Enfant(n, l);
+            if (fils != 0 && (dico.FilsDeLaPlace(fils) != 0 || dico.FinsDeLaPlace(fils) != 0))
                 suites |= 1u << l;
         }
-        EXPECT_EQ(dico.SuitesDuNoeud(n), suites) << "node " << n;
+        EXPECT_EQ(dico.SuitesDeLaPlace(n), suites) << "place " << n;
         if (n != 0) {
-            EXPECT_EQ(dico.ProfondeurSous(n), Profondeur(dico, n)) << "node " << n;
+            EXPECT_EQ(dico.ProfondeurSousLaPlace(n), Profondeur(dico, n)) << "place " << n;
         }
     }
     // ZAIRES: six letters, five levels below Z, six below the root.
-    EXPECT_EQ(dico.ProfondeurSous('Z' - 64), 5);
-    EXPECT_EQ(dico.ProfondeurSous(0), 6);
+    EXPECT_EQ(dico.ProfondeurSousLaPlace('Z' - 64), 5);
+    EXPECT_EQ(dico.ProfondeurSousLaPlace(0), 6);
+}
+
+TEST_F(ClsDicoTest, RandomListsInAnyOrderGiveTheTreeAndNumbersOfInsertion)
+{
+    // Against a plain insertion: every prefix of two letters or more gets the next number the
+    // first time a word needs it, words in the list's order. Lists of few letters, so that words
+    // share prefixes, repeat, and are prefixes of each other; in random order, and sorted.
+    std::mt19937 hasard(2026);
+    for (int essai = 0; essai < 40; ++essai) {
+        std::vector<std::string> mots;
+        const int nb = 1 + static_cast<int>(hasard() % 300);
+        const char derniere = static_cast<char>('A' + 2 + hasard() % 24);
+        for (int i = 0; i < nb; ++i) {
+            std::string mot(2 + hasard() % 8, 'A');
+            for (char& c : mot)
+                c = static_cast<char>('A' + hasard() % static_cast<unsigned>(derniere - 'A' + 1));
+            mots.push_back(mot);
+        }
+        if (essai % 4 == 0)
+            std::sort(mots.begin(), mots.end());
+        std::map<std::string, int32_t> numeros;
+        std::set<std::string> liste(mots.begin(), mots.end());
+        int32_t prochain = ClsDico::PremierNouveauNoeud;
+        for (const std::string& mot : mots)
+            for (size_t n = 2; n <= mot.size(); ++n)
+                if (numeros.emplace(mot.substr(0, n), prochain).second)
+                    ++prochain;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            numeros[std::string(1, c)] = c - 64;
+
+        ASSERT_TRUE(dico.DictionaryOrg(TexteListe(mots))) << essai;
+        ASSERT_EQ(dico.NbNoeuds(), prochain - 1) << essai;
+        for (const auto& [prefixe, numero] : numeros) {
+            const int32_t place = dico.PlaceDuNoeud(numero);
+            int profondeur = 0;
+            for (int l = 1; l <= 26; ++l) {
+                const std::string suite = prefixe + static_cast<char>('@' + l);
+                const auto fils = numeros.find(suite);
+                const int32_t attendu = fils == numeros.end() ? 0 : fils->second;
+                ASSERT_EQ(dico.FindNode(numero, l), attendu) << essai << " " << suite;
+                ASSERT_EQ(dico.IsWordInNode(numero, l), liste.count(suite) == 1) << suite;
+                ASSERT_EQ(dico.Enfant(place, l) != 0, attendu != 0) << suite;
+                if (attendu != 0) {
+                    ASSERT_EQ(dico.PlaceDuNoeud(attendu), dico.Enfant(place, l)) << suite;
+                }
+            }
+            for (const std::string& mot : liste)
+                if (mot.size() > prefixe.size() && mot.compare(0, prefixe.size(), prefixe) == 0)
+                    profondeur =
+                        std::max(profondeur, static_cast<int>(mot.size() - prefixe.size()));
+            ASSERT_EQ(dico.ProfondeurSousLaPlace(place), profondeur) << prefixe;
+        }
+    }
 }
 
 TEST_F(ClsDicoTest, WordsAndTheirPrefixesCoexist)

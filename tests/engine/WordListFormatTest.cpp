@@ -17,6 +17,12 @@ TEST(DecoupeLignesTest, SplitsOnCrLfKeepingWhatFollowsTheLastBreak)
     EXPECT_EQ(DecoupeLignes("AB\r\nCD"), (Vues{"AB", "CD"}));
     EXPECT_EQ(DecoupeLignes(""), (Vues{""}));
     EXPECT_EQ(DecoupeLignes("A\nB\rC"), (Vues{"A\nB\rC"}));
+    // Breaks at either end, side by side, and a CR or LF beside a CR LF.
+    EXPECT_EQ(DecoupeLignes("\r\n"), (Vues{"", ""}));
+    EXPECT_EQ(DecoupeLignes("\r\n\r\nA"), (Vues{"", "", "A"}));
+    EXPECT_EQ(DecoupeLignes("A\r\r\nB\n\r\n"), (Vues{"A\r", "B\n", ""}));
+    EXPECT_EQ(DecoupeLignes("\r"), (Vues{"\r"}));
+    EXPECT_EQ(DecoupeLignes("\n\r"), (Vues{"\n\r"}));
     const std::string nuls("AB\r\n\0\0", 6);
     EXPECT_EQ(DecoupeLignes(nuls), (Vues{"AB", std::string_view("\0\0", 2)}));
     const std::string derniere("ZUT\xA7ZUT$interj.\0", 16);
