@@ -222,8 +222,6 @@ private:
             return t;
         }
         uint8_t longueurMotif = 0;
-        char motif[15]{};
-        uint32_t permises[16]{};
     };
     // The board's rows as masks of occupied squares, and per row the first letters of runs for
     // which the same-row generator runs, for one pass.
@@ -231,7 +229,14 @@ private:
     {
         std::array<uint16_t, 15> occupees{};
         std::array<uint16_t, 15> lignes{};
+        // Per row: its letters with "*" on the free squares, and the letters each square allows
+        // (every letter on a square with a letter or without one above or below), then every
+        // letter past the row's end, so that a unit's pattern and letter sets start at its column.
+        std::array<std::array<char, 15>, 15> motifs{};
+        std::array<std::array<uint32_t, 31>, 15> permises{};
     };
+    // The pattern of unit u and the letters its squares allow, every letter past the pattern.
+    void MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const;
     // Where the full search would store a move: its pass, anchor row and column, generator
     // (0 above, 1 same row, 2 below), start column and index in its pattern's results, one
     // number ordered as the list is.

@@ -128,6 +128,22 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         const uint32_t dessus = r > 0 ? g.occupees[static_cast<size_t>(r - 1)] : 0u;
         const uint32_t dessous = r < 14 ? g.occupees[static_cast<size_t>(r + 1)] : 0u;
         const uint32_t lignes = g.lignes[static_cast<size_t>(r)];
+        // A row with no letter on it or beside it has no anchor.
+        if ((occ | dessus | dessous) == 0)
+            continue;
+        std::array<char, 15>& motif = g.motifs[static_cast<size_t>(r)];
+        std::array<uint32_t, 31>& permises = g.permises[static_cast<size_t>(r)];
+        permises.fill(Toutes);
+        for (int c = 0; c <= 14; ++c) {
+            if (occ & Bit(c)) {
+                motif[static_cast<size_t>(c)] = Grille[c][r];
+                continue;
+            }
+            motif[static_cast<size_t>(c)] = '*';
+            if ((dessus | dessous) & Bit(c))
+                permises[static_cast<size_t>(c)] = LettresCroisees(c, r);
+        }
+        bool scoresPrets = etat_->scoresPrets[static_cast<size_t>(r)];
         for (int s = 0; s <= 14; ++s) {
             if (s > 0 && (occ & Bit(s - 1)))
                 continue; // a word never starts right after a letter
@@ -158,40 +174,41 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
             u.longMin = static_cast<int8_t>(longMin);
             // The pattern: up to the rack's last tile, then the letters right after it.
             int etoiles = 0;
-            int n = 0;
             int c = s;
-            for (; c <= 14 && etoiles < R; ++c, ++n) {
-                if (occ & Bit(c)) {
-                    u.motif[n] = Grille[c][r];
-                    u.permises[n] = Toutes;
-                    continue;
-                }
-                u.motif[n] = '*';
-                ++etoiles;
-                u.longueurs[static_cast<size_t>(etoiles)] = static_cast<int8_t>(n + 1);
-                u.permises[n] = ((dessus | dessous) & Bit(c)) ? LettresCroisees(c, r) : Toutes;
+            for (; c <= 14 && etoiles < R; ++c) {
+                if (!(occ & Bit(c)))
+                    u.longueurs[static_cast<size_t>(++etoiles)] = static_cast<int8_t>(c - s + 1);
             }
-            for (; etoiles == R && c <= 14 && (occ & Bit(c)); ++c, ++n) {
-                u.motif[n] = Grille[c][r];
-                u.permises[n] = Toutes;
-            }
+            while (etoiles == R && c <= 14 && (occ & Bit(c)))
+                ++c;
             if (etoiles == 0)
                 continue;
-            for (int i = n; i < 16; ++i)
-                u.permises[i] = Toutes;
-            u.longueurMotif = static_cast<uint8_t>(n);
-            if (!etat_->scoresPrets[static_cast<size_t>(r)]) {
+            u.longueurMotif = static_cast<uint8_t>(c - s);
+            if (!scoresPrets) {
                 etat_->scores[static_cast<size_t>(r)].Prepare(Grille, Bonus, r);
                 etat_->scoresPrets[static_cast<size_t>(r)] = true;
+                scoresPrets = true;
             }
-            u.borne = etat_->scores[static_cast<size_t>(r)].Borne(s, valeurs.data(), R, u.permises,
-                                                                  jouables, u.bornes);
+            u.borne = etat_->scores[static_cast<size_t>(r)].Borne(
+                s, valeurs.data(), R, permises.data() + s, jouables, u.bornes);
             if (u.borne < 0)
                 continue;
             u.cleMin = Cle(passe, r > 0 ? r - 1 : 0, s, 0, s, 0);
             unites_.push_back(u);
         }
     }
+}
+
+void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const
+{
+    const Rangs& g = rangs_[u.passe];
+    const size_t n = u.longueurMotif;
+    std::copy_n(g.motifs[u.r].begin() + u.s, n, motif);
+    std::copy_n(g.permises[u.r].begin() + u.s, n, permises);
+    std::fill(permises + n, permises + 16, Toutes);
+    for (size_t i = 0; i < n; ++i)
+        if (motif[i] != '*')
+            permises[i] = Toutes;
 }
 
 void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
@@ -262,8 +279,11 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
             if (!trouve || u.bornes[static_cast<size_t>(u.Tuiles(l))] >= meilleur.points)
                 longs |= 1u << l;
         const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
-        const CandidatsRangee::Liste liste = candidats_.De(
-            std::string_view(u.motif, u.longueurMotif), Rack, u.permises, longMin, lieu, longs);
+        char motif[16];
+        uint32_t permises[16];
+        MotifDeLUnite(u, motif, permises);
+        const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
+                                                           Rack, permises, longMin, lieu, longs);
         PlaceUnite(u, coup);
         uint32_t index = 0;
         for (const CandidatsRangee::Candidat& candidat : liste) {
@@ -305,8 +325,11 @@ std::vector<std::pair<uint64_t, CoupTrouve>> ClsPlateau::CoupsParCle(const std::
     for (const Unite& u : unites_) {
         PlaceUnite(u, coup);
         const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
-        const CandidatsRangee::Liste liste = candidats_.De(
-            std::string_view(u.motif, u.longueurMotif), Rack, u.permises, u.longMin, lieu);
+        char motif[16];
+        uint32_t permises[16];
+        MotifDeLUnite(u, motif, permises);
+        const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
+                                                           Rack, permises, u.longMin, lieu);
         uint32_t index = 0;
         for (const CandidatsRangee::Candidat& candidat : liste) {
             const uint32_t i = index++;

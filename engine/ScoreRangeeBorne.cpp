@@ -24,25 +24,32 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
     int x = x0;
     for (; x <= 14 && lettres_[x]; ++x)
         lettres += valeursRangee_[x];
+    // compte: how many times each tile's value counts, the highest first; tuiles pairs them with
+    // the rack's values, the highest first.
+    int compte[TuilesMax];
     while (x <= 14 && k < nbTuiles) {
         if (!(permises[x - x0] & jouables))
             break;
         foisLettre[k] = foisLettre_[x];
         foisMotCroise[k] = croisee_[x] ? foisMot_[x] : 0;
-        multiplicateur *= foisMot_[x];
+        const int fois = foisMot_[x];
+        multiplicateur *= fois;
         if (croisee_[x])
-            croises += croisees_[x] * foisMot_[x];
+            croises += croisees_[x] * fois;
         ++k;
         for (++x; x <= 14 && lettres_[x]; ++x)
             lettres += valeursRangee_[x];
         // A tile of value v on square i counts v times its letter premium in the row word and,
-        // once more, in the cross word: the highest values on the highest counts.
-        int compte[TuilesMax];
-        for (int i = 0; i < k; ++i)
-            compte[i] = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
-        for (int i = 1; i < k; ++i)
-            for (int j = i; j > 0 && compte[j] > compte[j - 1]; --j)
-                std::swap(compte[j], compte[j - 1]);
+        // once more, in the cross word: the highest values on the highest counts. A word premium
+        // changes every count; otherwise only the new square's count is placed among the others.
+        const int premier = fois == 1 ? k - 1 : 0;
+        for (int i = premier; i < k; ++i) {
+            const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+            int j = i;
+            for (; j > 0 && c > compte[j - 1]; --j)
+                compte[j] = compte[j - 1];
+            compte[j] = c;
+        }
         int tuiles = 0;
         for (int i = 0; i < k; ++i)
             tuiles += valeurs[i] * compte[i];
