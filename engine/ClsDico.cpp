@@ -296,6 +296,7 @@ bool ClsDico::DictionaryOrg(std::string_view listeMots)
 void ClsDico::Vide()
 {
     table_.Free();
+    reponses_.clear();
     noeuds_ = nullptr;
     numeros_ = nullptr;
     nbNoeuds_ = 0;

@@ -88,6 +88,12 @@ public:
     // The letters that have a child below the node at `place`.
     uint32_t FilsDeLaPlace(int32_t place) const { return Place(place).fils; }
 
+    // The letters X (bit X) for which the word of `longueur` letters (2 to 9, A-Z) with X on its
+    // square j is in the tree; the letter on square j is not read. Answers are remembered from
+    // one call to the next, across boards: a column's letters change little from one move to
+    // the next.
+    uint32_t LettresEntre(const char* mot, int longueur, int j) const;
+
     // Why the last DictionaryOrg refused its list (French, for the user); empty otherwise.
     const std::string& ErreurListe() const { return erreur_; }
 
@@ -135,6 +141,18 @@ private:
 
     class Construction;
     void Vide();
+    uint32_t CalculeLettresEntre(const char* mot, int longueur, int j) const;
+
+    // The answers of LettresEntre kept, one per slot of a table indexed by the question's
+    // hash; a new question takes the slot of an older one.
+    struct Reponse
+    {
+        uint64_t debut = 0; // the word's first eight letters, '?' on square j, 0 past the end
+        uint64_t fin = 0;   // its ninth letter
+        uint32_t lettres = 0;
+    };
+    static constexpr size_t TailleMemoire = 4096;
+    mutable std::vector<Reponse> reponses_;
 
     // The nodes by place, then the numbers, in one table.
     ZeroedTable<std::byte> table_;

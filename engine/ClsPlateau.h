@@ -188,7 +188,6 @@ private:
                          int longMinMarche, const std::string& Rack, int Tourne);
     // Letters (bit L for letter L) that make a word with the column's letters touching (c, r).
     uint32_t LettresCroisees(int c, int r);
-    uint32_t LettresDuMot(const char* mot, int longueur, int j) const;
     // "WORD (XY)" -> "WORD" and " (XY)"; a string without blank -> itself and "".
     static std::string GetMotSansJoker(std::string_view s);
     static std::string GetJokers(std::string_view s);

@@ -117,7 +117,7 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
     const int longueur = bas - haut + 1;
     uint32_t lettres = 0;
     if (longueur <= LongMaxDicoFixe) {
-        lettres = LettresDuMot(mot, longueur, r - haut);
+        lettres = MesExpressions.Dictionnaire().LettresEntre(mot, longueur, r - haut);
     } else {
         for (int l = 1; l <= 26; ++l) {
             mot[r - haut] = static_cast<char>('@' + l);
@@ -127,36 +127,6 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
     }
     etat_->croiseesConnues[k] = 1;
     etat_->croisees[k] = lettres;
-    return lettres;
-}
-
-uint32_t ClsPlateau::LettresDuMot(const char* mot, int longueur, int j) const
-{
-    // The letters X for which the word mot, X on its square j, is in the letter tree, walked as
-    // the word check walks it: the letters before j once, those after j for each X.
-    const ClsDico& dico = MesExpressions.Dictionnaire();
-    int32_t noeud = j > 0 ? mot[0] - '@' : 0;
-    for (int i = 1; i < j && noeud != 0; ++i)
-        noeud = dico.Enfant(noeud, mot[i] - '@');
-    if (j > 0 && noeud == 0)
-        return 0;
-    // Below the column's letters, the letters ending a word there; elsewhere only the letters
-    // with a node below the letters before can lead on.
-    if (j > 0 && j == longueur - 1)
-        return dico.FinsDeLaPlace(noeud) & 0x7FFFFFEu;
-    // A word's last letter always has a node of its own: the end flag below the letters before
-    // it is enough, without reading that node.
-    uint32_t lettres = 0;
-    const int derniere = mot[longueur - 1] - '@';
-    const uint32_t essais = j > 0 ? dico.FilsDeLaPlace(noeud) : 0x7FFFFFEu;
-    for (uint32_t m = essais; m; m &= m - 1) {
-        const int x = std::countr_zero(m);
-        int32_t n = j > 0 ? dico.Enfant(noeud, x) : x;
-        for (int i = j + 1; i + 1 < longueur && n != 0; ++i)
-            n = dico.Enfant(n, mot[i] - '@');
-        if (n != 0 && dico.FinitUnMot(n, derniere))
-            lettres |= 1u << x;
-    }
     return lettres;
 }
 

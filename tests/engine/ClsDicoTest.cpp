@@ -169,6 +169,61 @@ TEST_F(ClsDicoTest, RandomListsInAnyOrderGiveTheTreeAndNumbersOfInsertion)
     }
 }
 
+TEST_F(ClsDicoTest, LettersBetweenLettersAreTheTreesAndForgottenWithIt)
+{
+    ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"ABC", "ABD", "XBC", "BC", "ABCDEFGHI"})));
+    const auto lettres = [](const std::string& l) {
+        uint32_t m = 0;
+        for (char c : l)
+            m |= 1u << (c - '@');
+        return m;
+    };
+    // Twice each: the second answer is the one kept.
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(dico.LettresEntre("?BC", 3, 0), lettres("AX"));
+        EXPECT_EQ(dico.LettresEntre("A?C", 3, 1), lettres("B"));
+        EXPECT_EQ(dico.LettresEntre("AB?", 3, 2), lettres("CD"));
+        EXPECT_EQ(dico.LettresEntre("?C", 2, 0), lettres("B"));
+        EXPECT_EQ(dico.LettresEntre("ABCDEFGH?", 9, 8), lettres("I"));
+        EXPECT_EQ(dico.LettresEntre("?BCDEFGHI", 9, 0), lettres("A"));
+        EXPECT_EQ(dico.LettresEntre("?ZZ", 3, 0), 0u);
+    }
+    // A new list: the answers kept belonged to the old one.
+    ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"ZBC"})));
+    EXPECT_EQ(dico.LettresEntre("?BC", 3, 0), lettres("Z"));
+    EXPECT_EQ(dico.LettresEntre("AB?", 3, 2), 0u);
+
+    // More questions than the table has room for, each answer checked against the words.
+    std::mt19937 hasard(7);
+    std::vector<std::string> mots;
+    for (int i = 0; i < 3000; ++i) {
+        std::string mot(2 + hasard() % 4, 'A');
+        for (char& c : mot)
+            c = static_cast<char>('A' + hasard() % 6);
+        mots.push_back(mot);
+    }
+    ASSERT_TRUE(dico.DictionaryOrg(TexteListe(mots)));
+    const std::set<std::string> liste(mots.begin(), mots.end());
+    for (int fois = 0; fois < 2; ++fois) {
+        std::mt19937 questions(11);
+        for (int q = 0; q < 6000; ++q) {
+            std::string mot(2 + questions() % 4, 'A');
+            for (char& c : mot)
+                c = static_cast<char>('A' + questions() % 6);
+            const int j = static_cast<int>(questions() % mot.size());
+            uint32_t attendu = 0;
+            for (char x = 'A'; x <= 'Z'; ++x) {
+                std::string essai = mot;
+                essai[static_cast<size_t>(j)] = x;
+                if (liste.count(essai))
+                    attendu |= 1u << (x - '@');
+            }
+            ASSERT_EQ(dico.LettresEntre(mot.c_str(), static_cast<int>(mot.size()), j), attendu)
+                << mot << " " << j;
+        }
+    }
+}
+
 TEST_F(ClsDicoTest, WordsAndTheirPrefixesCoexist)
 {
     ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"LE", "LES", "LESTE", "CHATS"})));
