@@ -11,16 +11,19 @@ namespace {
 // letter k comes at `lettre` or after.
 size_t PremierA(const char* mots, size_t longueur, size_t k, char lettre, size_t bas, size_t haut)
 {
+    if (bas >= haut)
+        return bas;
     const char* colonne = mots + k;
     const auto c = static_cast<unsigned char>(lettre);
-    while (bas < haut) {
-        const size_t milieu = bas + (haut - bas) / 2;
-        if (static_cast<unsigned char>(colonne[milieu * longueur]) < c)
-            bas = milieu + 1;
-        else
-            haut = milieu;
+    // Halving the stretch without a branch on the letters, which a bisection mostly mispredicts.
+    size_t n = haut - bas;
+    while (n > 1) {
+        const size_t moitie = n / 2;
+        bas =
+            static_cast<unsigned char>(colonne[(bas + moitie) * longueur]) < c ? bas + moitie : bas;
+        n -= moitie;
     }
-    return bas;
+    return bas + (static_cast<unsigned char>(colonne[bas * longueur]) < c ? 1 : 0);
 }
 } // namespace
 
@@ -228,17 +231,50 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
         }
         return;
     }
-    // The letters the stretch holds on square k, in order, each with its own stretch.
+    // The letters the stretch holds on square k, in order, each with its own stretch; the
+    // stretches of letters that cannot be laid there are stepped over at once.
     while (bas < haut) {
-        const char c = Mot(bas)[k];
-        size_t h = haut;
-        size_t b = bas;
-        Resserre(k, c, b, h);
+        const auto c = static_cast<unsigned char>(Mot(bas)[k]);
         const int l = c - '@';
-        if (l >= 1 && l <= 26 && (lettres & (1u << l)))
-            Pose(k, l, b, h);
-        bas = h;
+        if (l >= 1 && l <= 26 && (lettres & (1u << l))) {
+            const size_t h = PremierDepuis(k, c + 1, bas + 1, haut);
+            Pose(k, l, bas, h);
+            bas = h;
+            continue;
+        }
+        const uint32_t suivantes = l < 1 ? lettres : (l < 26 ? lettres & ~((2u << l) - 1) : 0);
+        if (suivantes == 0)
+            return;
+        bas = PremierDepuis(k, static_cast<unsigned>('@' + std::countr_zero(suivantes)), bas + 1,
+                            haut);
     }
+}
+
+size_t MotsLongs::PremierDepuis(int k, unsigned c, size_t bas, size_t haut) const
+{
+    const auto largeur = static_cast<size_t>(longueur_);
+    const char* colonne = mots_ + k;
+    const auto avant = [&](size_t i) {
+        return static_cast<unsigned char>(colonne[i * largeur]) < c;
+    };
+    if (bas >= haut || !avant(bas))
+        return bas;
+    // Steps doubling from bas pass the first record at c or after, then a bisection below.
+    size_t pas = 1;
+    while (bas + pas < haut && avant(bas + pas)) {
+        bas += pas;
+        pas *= 2;
+    }
+    size_t fin = std::min(bas + pas, haut);
+    ++bas;
+    while (bas < fin) {
+        const size_t milieu = bas + (fin - bas) / 2;
+        if (avant(milieu))
+            bas = milieu + 1;
+        else
+            fin = milieu;
+    }
+    return bas;
 }
 
 void MotsLongs::Verifie(int k, const char* mot)

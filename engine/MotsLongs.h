@@ -65,6 +65,9 @@ private:
     void Pose(int k, int l, size_t bas, size_t haut);
     // The stretch of bas..haut - 1 whose letter k is `lettre`, all sharing their first k letters.
     void Resserre(int k, char lettre, size_t& bas, size_t& haut);
+    // The first of the records bas to haut - 1, in order on letter k, whose letter k comes at c
+    // or after; haut when none does.
+    size_t PremierDepuis(int k, unsigned c, size_t bas, size_t haut) const;
     // Record i of the list walked.
     const char* Mot(size_t i) const { return mots_ + i * static_cast<size_t>(longueur_); }
 
