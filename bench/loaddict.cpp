@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     }
     size_t motsLongs = 0;
     for (int n = 10; n <= 15; ++n)
-        motsLongs += ListeDeLongueur(n)->size() - 1;
+        motsLongs += ListeDeLongueur(n)->NbMots();
     const auto fin = Horloge::now();
 
     const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };

@@ -62,14 +62,13 @@ bool ClsExpressions::SubWordIsTrue(std::string_view Mot, int32_t NumNoeud) const
 
 bool ClsExpressions::DansListeLongue(std::string_view mot) const
 {
-    // The lists are sorted. Their last element (what follows the last line break) is never a
-    // word. One finder per list, shared by every word checker.
+    // One finder per list, shared by every word checker.
     static std::array<RepereListe, 6> reperes;
     const int longueur = static_cast<int>(mot.size());
-    const std::vector<std::string>* liste = ListeDeLongueur(longueur);
-    if (!liste || liste->empty())
+    const ListeLongue* liste = ListeDeLongueur(longueur);
+    if (!liste)
         return false;
-    return reperes.at(static_cast<size_t>(longueur - 10)).Contient(*liste, liste->size() - 1, mot);
+    return reperes.at(static_cast<size_t>(longueur - 10)).Contient(*liste, mot);
 }
 
 const std::string& ClsExpressions::GetMot(int32_t i) const

@@ -5,7 +5,7 @@ int32_t NbMotsDico = 0;
 uint8_t LongMaxDico = 0;
 std::array<int, 26> ValeurLettre{};
 std::string DistribJetons;
-std::vector<std::string> M10, M11, M12, M13, M14, M15;
+ListeLongue M10, M11, M12, M13, M14, M15;
 std::vector<std::string> M23;
 int32_t NbSensCoup = 0;
 std::vector<int32_t> SensCoup;
@@ -18,7 +18,7 @@ constexpr const char* distribution =
     "09A02B02C03D15E02F02G02H08I01J01K05L03M06N06O02P01Q06R06S06T06U02V01W01X01Y01Z02?";
 } // namespace
 
-std::vector<std::string>* ListeDeLongueur(int longueur)
+ListeLongue* ListeDeLongueur(int longueur)
 {
     switch (longueur) {
     case 10: return &M10;

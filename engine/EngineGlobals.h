@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsDico.h"
+#include "ListeLongue.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ extern std::string DistribJetons;        // tile distribution: count (2 digits) 
 
 // Words of exactly 10 ... 15 letters in ascending order; the last element is what followed the
 // list's last line break and is never a word.
-extern std::vector<std::string> M10, M11, M12, M13, M14, M15;
+extern ListeLongue M10, M11, M12, M13, M14, M15;
 // Definition lines of the two- and three-letter words: KEY "§" DISPLAY "$" DEFINITION.
 extern std::vector<std::string> M23;
 
@@ -32,7 +33,7 @@ extern std::vector<int32_t> SensCoup;
 extern uint8_t SensMeilleur;
 
 // The list of words of `longueur` letters (10..15), or null for any other length.
-std::vector<std::string>* ListeDeLongueur(int longueur);
+ListeLongue* ListeDeLongueur(int longueur);
 
 // Sets the word count and the game's constant values (letter values, tile distribution).
 void FixeValeursDuJeu(int32_t nbMots);

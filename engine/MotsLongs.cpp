@@ -6,6 +6,27 @@
 #include <algorithm>
 #include <bit>
 
+namespace {
+// The first of the records bas to haut - 1 of `mots` (`longueur` letters each, sorted) whose
+// letter k comes at `lettre` or after.
+size_t PremierA(const char* mots, size_t longueur, size_t k, char lettre, size_t bas, size_t haut)
+{
+    if (bas >= haut)
+        return bas;
+    const char* colonne = mots + k;
+    const auto c = static_cast<unsigned char>(lettre);
+    // Halving the stretch without a branch on the letters, which a bisection mostly mispredicts.
+    size_t n = haut - bas;
+    while (n > 1) {
+        const size_t moitie = n / 2;
+        bas =
+            static_cast<unsigned char>(colonne[(bas + moitie) * longueur]) < c ? bas + moitie : bas;
+        n -= moitie;
+    }
+    return bas + (static_cast<unsigned char>(colonne[bas * longueur]) < c ? 1 : 0);
+}
+} // namespace
+
 int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMin,
                        const uint32_t* permises, uint32_t longueurs,
                        MarcheMotif::Recepteur& recepteur)
@@ -42,63 +63,54 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         if (etoilesApres_[0] == 0 || etoilesApres_[0] > restants_)
             continue;
         liste_ = ListeDeLongueur(l);
-        // The list's last element is what followed its last line break, never a word.
-        if (!liste_ || liste_->size() < 2)
+        if (!liste_ || liste_->NbMots() == 0 || liste_->Longueur() != l)
             continue;
+        mots_ = liste_->Mots();
         longueur_ = l;
         nbJokers_ = 0;
-        index_ = &IndexDe(*liste_, liste_->size() - 1, l);
+        index_ = &IndexDe(*liste_);
         prefixe_ = 0;
-        Descend(0, 0, liste_->size() - 1);
+        Descend(0, 0, liste_->NbMots());
     }
     return trouves_;
 }
 
-MotsLongs::Index& MotsLongs::IndexDe(const std::vector<std::string>& liste, size_t taille,
-                                     int longueur)
+MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)
 {
     static std::array<Index, 6> index;
-    Index& x = index.at(static_cast<size_t>(longueur - 10));
-    if (x.donnees == liste.data() && x.taille == taille && taille > 0 && x.premier == liste[0] &&
-        x.dernier == liste[taille - 1])
+    Index& x = index.at(static_cast<size_t>(liste.Longueur() - 10));
+    if (x.version == liste.Version())
         return x;
-    x.donnees = liste.data();
-    x.taille = taille;
-    x.premier = taille > 0 ? liste[0] : std::string();
-    x.dernier = taille > 0 ? liste[taille - 1] : std::string();
+    x.version = liste.Version();
     x.fait.fill(false);
     x.debuts.assign(26 * ParLettre, 0);
     x.lettres.assign(NbTetes * Largeur, 0);
     // Under no letter given, every letter may stand on every square.
     std::fill(x.lettres.begin(), x.lettres.begin() + Largeur, ~0u);
     x.utilisable = true;
-    const auto debut = liste.begin();
-    const auto fin = debut + static_cast<std::ptrdiff_t>(taille);
+    const size_t taille = liste.NbMots();
+    const auto longueur = static_cast<size_t>(liste.Longueur());
     for (int a = 0; a <= 26; ++a)
         x.lettre[static_cast<size_t>(a)] = static_cast<uint32_t>(
-            std::lower_bound(debut, fin, static_cast<char>('A' + a),
-                             [](const std::string& mot, char l) {
-                                 return mot.empty() || static_cast<unsigned char>(mot[0]) <
-                                                           static_cast<unsigned char>(l);
-                             }) -
-            debut);
+            PremierA(liste.Mots(), longueur, 0, static_cast<char>('A' + a), 0, taille));
     // Words before A or after Z.
     if (x.lettre[0] != 0 || x.lettre[26] != taille)
         x.utilisable = false;
     return x;
 }
 
-void MotsLongs::Partie(Index& x, const std::vector<std::string>& liste, int a)
+void MotsLongs::Partie(Index& x, const ListeLongue& liste, int a)
 {
+    const auto longueur = static_cast<size_t>(liste.Longueur());
     x.fait[static_cast<size_t>(a)] = true;
     const uint32_t premier = x.lettre[static_cast<size_t>(a)];
     const uint32_t dernier = x.lettre[static_cast<size_t>(a) + 1];
     uint32_t* debuts = x.debuts.data() + static_cast<size_t>(a) * ParLettre;
     int suivant = 0; // the next two letters whose start is not yet set
     for (uint32_t i = premier; i < dernier; ++i) {
-        const std::string& mot = liste[i];
-        const int b = mot.size() >= 3 ? mot[1] - 'A' : -1;
-        const int c = mot.size() >= 3 ? mot[2] - 'A' : -1;
+        const char* mot = liste.Mots() + i * longueur;
+        const int b = mot[1] - 'A';
+        const int c = mot[2] - 'A';
         if (b < 0 || b >= 26 || c < 0 || c >= 26 || b * 26 + c + 1 < suivant) {
             x.utilisable = false; // not three letters A-Z, or out of order
             return;
@@ -107,7 +119,7 @@ void MotsLongs::Partie(Index& x, const std::vector<std::string>& liste, int a)
         for (; suivant <= code; ++suivant)
             debuts[suivant] = i;
         uint32_t* lettres = x.lettres.data() + (27 + static_cast<size_t>(a * 26 + b)) * Largeur;
-        const size_t n = std::min(mot.size(), static_cast<size_t>(Largeur));
+        const size_t n = std::min(longueur, static_cast<size_t>(Largeur));
         for (size_t j = 0; j < n; ++j)
             lettres[j] |= 1u << ((mot[j] - '@') & 31);
     }
@@ -159,38 +171,29 @@ void MotsLongs::Resserre(int k, char lettre, size_t& bas, size_t& haut)
         return;
     }
     if (haut - bas <= 16) {
-        // A short stretch is read in order.
-        const auto& l = *liste_;
-        const auto k_ = static_cast<size_t>(k);
+        // A short stretch is read in order, down the column of letter k.
+        const auto largeur = static_cast<size_t>(longueur_);
+        const char* colonne = mots_ + k;
         const auto c = static_cast<unsigned char>(lettre);
-        while (bas < haut && static_cast<unsigned char>(l[bas][k_]) < c)
+        while (bas < haut && static_cast<unsigned char>(colonne[bas * largeur]) < c)
             ++bas;
         size_t fin = bas;
-        while (fin < haut && static_cast<unsigned char>(l[fin][k_]) == c)
+        while (fin < haut && static_cast<unsigned char>(colonne[fin * largeur]) == c)
             ++fin;
         haut = fin;
         return;
     }
-    const auto lettreK = [k](const std::string& mot, char l) {
-        return static_cast<unsigned char>(mot[static_cast<size_t>(k)]) <
-               static_cast<unsigned char>(l);
-    };
-    const auto debut = liste_->begin();
-    const auto premier =
-        std::lower_bound(debut + static_cast<std::ptrdiff_t>(bas),
-                         debut + static_cast<std::ptrdiff_t>(haut), lettre, lettreK);
-    const auto fin = std::lower_bound(premier, debut + static_cast<std::ptrdiff_t>(haut),
-                                      static_cast<char>(lettre + 1), lettreK);
-    bas = static_cast<size_t>(premier - debut);
-    haut = static_cast<size_t>(fin - debut);
+    const auto largeur = static_cast<size_t>(longueur_);
+    const auto k_ = static_cast<size_t>(k);
+    bas = PremierA(mots_, largeur, k_, lettre, bas, haut);
+    haut = PremierA(mots_, largeur, k_, static_cast<char>(lettre + 1), bas, haut);
 }
 
 void MotsLongs::Descend(int k, size_t bas, size_t haut)
 {
     if (k == longueur_) {
         // Each word once, should the list hold it twice.
-        const std::string& mot = (*liste_)[bas];
-        recepteur_->Resultat(std::string_view(mot).substr(0, static_cast<size_t>(longueur_)),
+        recepteur_->Resultat(std::string_view(Mot(bas), static_cast<size_t>(longueur_)),
                              std::string_view(jokers_, static_cast<size_t>(nbJokers_)));
         ++trouves_;
         return;
@@ -202,7 +205,7 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
     if (haut - bas <= MotsLus) {
         // A few words are checked one by one, in their order.
         for (size_t i = bas; i < haut; ++i)
-            Verifie(k, (*liste_)[i]);
+            Verifie(k, Mot(i));
         return;
     }
     const int prefixe = prefixe_;
@@ -228,29 +231,60 @@ void MotsLongs::Descend(int k, size_t bas, size_t haut)
         }
         return;
     }
-    // The letters the stretch holds on square k, in order, each with its own stretch.
-    const auto& liste = *liste_;
-    const auto colonne = static_cast<size_t>(k);
+    // The letters the stretch holds on square k, in order, each with its own stretch; the
+    // stretches of letters that cannot be laid there are stepped over at once.
     while (bas < haut) {
-        const char c = liste[bas][colonne];
-        size_t h = haut;
-        size_t b = bas;
-        Resserre(k, c, b, h);
+        const auto c = static_cast<unsigned char>(Mot(bas)[k]);
         const int l = c - '@';
-        if (l >= 1 && l <= 26 && (lettres & (1u << l)))
-            Pose(k, l, b, h);
-        bas = h;
+        if (l >= 1 && l <= 26 && (lettres & (1u << l))) {
+            const size_t h = PremierDepuis(k, c + 1, bas + 1, haut);
+            Pose(k, l, bas, h);
+            bas = h;
+            continue;
+        }
+        const uint32_t suivantes = l < 1 ? lettres : (l < 26 ? lettres & ~((2u << l) - 1) : 0);
+        if (suivantes == 0)
+            return;
+        bas = PremierDepuis(k, static_cast<unsigned>('@' + std::countr_zero(suivantes)), bas + 1,
+                            haut);
     }
 }
 
-void MotsLongs::Verifie(int k, const std::string& mot)
+size_t MotsLongs::PremierDepuis(int k, unsigned c, size_t bas, size_t haut) const
+{
+    const auto largeur = static_cast<size_t>(longueur_);
+    const char* colonne = mots_ + k;
+    const auto avant = [&](size_t i) {
+        return static_cast<unsigned char>(colonne[i * largeur]) < c;
+    };
+    if (bas >= haut || !avant(bas))
+        return bas;
+    // Steps doubling from bas pass the first record at c or after, then a bisection below.
+    size_t pas = 1;
+    while (bas + pas < haut && avant(bas + pas)) {
+        bas += pas;
+        pas *= 2;
+    }
+    size_t fin = std::min(bas + pas, haut);
+    ++bas;
+    while (bas < fin) {
+        const size_t milieu = bas + (fin - bas) / 2;
+        if (avant(milieu))
+            bas = milieu + 1;
+        else
+            fin = milieu;
+    }
+    return bas;
+}
+
+void MotsLongs::Verifie(int k, const char* mot)
 {
     // The same choices as the walk from square k on: fixed letters met, each free square's letter
     // allowed there and laid by a tile of that letter while one is left, else by a joker.
     std::array<int, 27> tuiles = tuiles_;
     int nbJokers = nbJokers_;
     for (int i = k; i < longueur_; ++i) {
-        const char c = mot[static_cast<size_t>(i)];
+        const char c = mot[i];
         if (motif_[i] != '*') {
             if (c != motif_[i])
                 return;
@@ -268,7 +302,7 @@ void MotsLongs::Verifie(int k, const std::string& mot)
             return;
         }
     }
-    recepteur_->Resultat(std::string_view(mot).substr(0, static_cast<size_t>(longueur_)),
+    recepteur_->Resultat(std::string_view(mot, static_cast<size_t>(longueur_)),
                          std::string_view(jokers_, static_cast<size_t>(nbJokers)));
     ++trouves_;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ListeLongue.h"
 #include "MarcheMotif.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,14 +33,11 @@ private:
 
     // For one list: where the words of each first three letters start, so that the first three
     // squares are narrowed without a search, and the letters each square holds under each first
-    // letter and first two letters. Kept for every board, made again when the list changes; the
-    // part of a first letter is made when a search first asks for it.
+    // letter and first two letters. Kept for every board, made again when the list is filled
+    // anew; the part of a first letter is made when a search first asks for it.
     struct Index
     {
-        const std::string* donnees = nullptr;
-        size_t taille = 0;
-        std::string premier;
-        std::string dernier;
+        uint64_t version = 0;              // of the list indexed
         bool utilisable = false;           // every word starts with three letters A-Z, in order
         std::array<uint32_t, 27> lettre{}; // the first word of each first letter
         std::array<bool, 26> fait{};       // the part of each first letter is made
@@ -55,20 +52,27 @@ private:
     // False when no word of the stretch of the first k letters chosen (k at most 2) can hold the
     // fixed letters, nor the letters a free square can take, from square k on.
     bool Possible(int k) const;
-    static Index& IndexDe(const std::vector<std::string>& liste, size_t taille, int longueur);
+    static Index& IndexDe(const ListeLongue& liste);
     // Makes the part of first letter a (0 for A) of the index of `liste`.
-    static void Partie(Index& x, const std::vector<std::string>& liste, int a);
+    static void Partie(Index& x, const ListeLongue& liste, int a);
 
     void Descend(int k, size_t bas, size_t haut);
-    // Reports `mot` when it fits from square k on, its first k letters laid already.
-    void Verifie(int k, const std::string& mot);
+    // Reports `mot` (a record of the list) when it fits from square k on, its first k letters
+    // laid already.
+    void Verifie(int k, const char* mot);
     static constexpr size_t MotsLus = 24; // a stretch this short is read word by word
     // Letter l on free square k, the words bas to haut - 1 holding it there: a tile or a joker.
     void Pose(int k, int l, size_t bas, size_t haut);
     // The stretch of bas..haut - 1 whose letter k is `lettre`, all sharing their first k letters.
     void Resserre(int k, char lettre, size_t& bas, size_t& haut);
+    // The first of the records bas to haut - 1, in order on letter k, whose letter k comes at c
+    // or after; haut when none does.
+    size_t PremierDepuis(int k, unsigned c, size_t bas, size_t haut) const;
+    // Record i of the list walked.
+    const char* Mot(size_t i) const { return mots_ + i * static_cast<size_t>(longueur_); }
 
-    const std::vector<std::string>* liste_ = nullptr;
+    const ListeLongue* liste_ = nullptr;
+    const char* mots_ = nullptr; // its records, longueur_ letters each
     Index* index_ = nullptr;
     int prefixe_ = 0; // the first letters chosen, as a number in base 26
     MarcheMotif::Recepteur* recepteur_ = nullptr;

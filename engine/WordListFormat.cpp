@@ -118,12 +118,12 @@ bool VerifieListeMots(const std::vector<std::string_view>& lignes, int longMin, 
     return VerifieFinDeListe(lignes.back(), nbMots, erreur);
 }
 
-bool ChargeListeLongue(std::string_view texte, int longueur, std::vector<std::string>& cible,
+bool ChargeListeLongue(std::string_view texte, int longueur, ListeLongue& cible,
                        std::string& erreur)
 {
     const std::vector<std::string_view> lignes = DecoupeLignes(texte);
     if (!VerifieListeMots(lignes, longueur, longueur, true, erreur))
         return false;
-    cible.assign(lignes.begin(), lignes.end());
+    cible.Remplit(lignes, longueur);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListeLongue.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +57,8 @@ bool VerifieMot(std::string_view mot, size_t index, int longMin, int longMax,
                 const std::string_view* precedent, std::string& erreur);
 bool VerifieFinDeListe(std::string_view fin, size_t index, std::string& erreur);
 
-// Loads a list of words of exactly `longueur` letters into `cible` (the elements of the split,
-// the last one included). A list that breaks the format leaves `cible` untouched and returns
+// Loads a list of words of exactly `longueur` letters into `cible` (the words of the split, and
+// its last element apart). A list that breaks the format leaves `cible` untouched and returns
 // false with `erreur` set.
-bool ChargeListeLongue(std::string_view texte, int longueur, std::vector<std::string>& cible,
+bool ChargeListeLongue(std::string_view texte, int longueur, ListeLongue& cible,
                        std::string& erreur);

@@ -65,7 +65,7 @@ TEST_F(ChargementListesTest, EveryPieceLoadsInOrderIntoTheEngineValues)
     EXPECT_GT(Dico->NbNoeuds(), ClsDico::PremierNouveauNoeud);
     EXPECT_EQ(host.statuses, (std::vector<std::string>{"Chargement des mots du dictionnaire..."}));
     for (int n = 10; n <= 15; ++n)
-        EXPECT_EQ(*ListeDeLongueur(n),
+        EXPECT_EQ(Elements(*ListeDeLongueur(n)),
                   (std::vector<std::string>{std::string(n, 'A'), std::string(n, 'B'), ""}))
             << n;
     EXPECT_EQ(M23, std::vector<std::string>{"AA\xA7"

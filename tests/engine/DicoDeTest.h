@@ -37,6 +37,15 @@ inline void ChargeListeLongueDeTest(const std::vector<std::string>& mots)
                       *ListeDeLongueur(static_cast<int>(mots.front().size())), erreur);
 }
 
+// Every element of a list of long words, its last one included.
+inline std::vector<std::string> Elements(const ListeLongue& liste)
+{
+    std::vector<std::string> elements;
+    for (size_t i = 0; i < liste.size(); ++i)
+        elements.emplace_back(liste[i]);
+    return elements;
+}
+
 // Loads the real word lists and definitions of the source tree; false when one cannot be read
 // or loaded.
 inline bool ChargeListesReelles()

@@ -1,6 +1,8 @@
 // The long-word finder must answer as a plain bisection of the list does, also after the list
-// changed in place, without reallocating, since its stretches were noted.
+// was filled anew, maybe at the same address, since its stretches were noted.
 #include "RepereListe.h"
+#include "DicoDeTest.h"
+#include "WordListFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +36,19 @@ protected:
         return mots;
     }
 
-    // Every word of the list, and words next to them that are not in it, answered as a
-    // bisection of the list answers.
-    void CompareAvecBisection(const std::vector<std::string>& liste)
+    void Charge(const std::vector<std::string>& mots)
     {
+        std::string erreur;
+        ASSERT_TRUE(ChargeListeLongue(TexteListe(mots), 10, liste, erreur)) << erreur;
+    }
+
+    // Every word of `mots`, loaded as the list, and words next to them that are not in it,
+    // answered as a bisection of `mots` answers.
+    void CompareAvecBisection(const std::vector<std::string>& mots)
+    {
+        Charge(mots);
         std::vector<std::string> essais;
-        for (const std::string& m : liste) {
+        for (const std::string& m : mots) {
             essais.push_back(m);
             std::string voisin = m;
             voisin.back() = voisin.back() == 'Z' ? 'A' : static_cast<char>(voisin.back() + 1);
@@ -50,39 +59,42 @@ protected:
         essais.insert(essais.end(),
                       {"AAAAAAAAAA", "ZZZZZZZZZZ", "ZZZZZZZZZZZ", "AB", "a[bcdefghi"});
         for (const std::string& mot : essais)
-            EXPECT_EQ(repere.Contient(liste, liste.size(), mot),
-                      std::binary_search(liste.begin(), liste.end(), mot))
+            EXPECT_EQ(repere.Contient(liste, mot),
+                      std::binary_search(mots.begin(), mots.end(), mot))
                 << mot;
     }
 
+    ListeLongue liste;
     RepereListe repere;
 };
 
 TEST_F(RepereListeTest, AnswersAsABisectionOfTheList)
 {
-    std::vector<std::string> liste = Mots(7, 600);
-    CompareAvecBisection(liste);
-    // The list changed in place, same length, same storage: the stretches noted no longer hold.
-    const std::string* avant = liste.data();
+    CompareAvecBisection(Mots(7, 600));
+    // As many other words, most likely in the storage just freed: the stretches noted no longer
+    // hold.
     const std::vector<std::string> autres = Mots(8, 2000);
-    std::copy_n(autres.begin() + 1000, liste.size(), liste.begin());
-    std::sort(liste.begin(), liste.end());
-    ASSERT_EQ(liste.data(), avant);
-    CompareAvecBisection(liste);
-    // A list of other length, and an empty one.
-    liste = Mots(9, 50);
-    CompareAvecBisection(liste);
     liste.clear();
-    EXPECT_FALSE(repere.Contient(liste, 0, "ABCDEFGHIJ"));
+    CompareAvecBisection(std::vector<std::string>(autres.begin() + 1000, autres.begin() + 1600));
+    // A list of other length, one with no word, and a cleared one.
+    CompareAvecBisection(Mots(9, 50));
+    CompareAvecBisection({});
+    liste.clear();
+    EXPECT_FALSE(repere.Contient(liste, "ABCDEFGHIJ"));
 }
 
-TEST_F(RepereListeTest, OnlyTheFirstNWordsAreSearched)
+TEST_F(RepereListeTest, OnlyTheWordsAreSearched)
 {
-    const std::vector<std::string> liste = {"ABCDEFGHIJ", "ABDDEFGHIJ", "ZZZZZZZZZZ"};
-    EXPECT_TRUE(repere.Contient(liste, 2, "ABDDEFGHIJ"));
-    EXPECT_FALSE(repere.Contient(liste, 2, "ZZZZZZZZZZ"));
-    EXPECT_TRUE(repere.Contient(liste, 3, "ZZZZZZZZZZ"));
-    EXPECT_FALSE(repere.Contient(liste, 4, "ZZZZZZZZZZ"));
+    // The first and last words are found; nothing past them, nor the element after the last
+    // line break.
+    std::string erreur;
+    ASSERT_TRUE(
+        ChargeListeLongue(std::string("ABCDEFGHIJ\r\nZZZZZZZZZY\r\n\0\0", 26), 10, liste, erreur));
+    EXPECT_TRUE(repere.Contient(liste, "ABCDEFGHIJ"));
+    EXPECT_TRUE(repere.Contient(liste, "ZZZZZZZZZY"));
+    for (const char* mot : {"ZZZZZZZZZZ", "AAAAAAAAAA", "ABCDEFGHI", ""})
+        EXPECT_FALSE(repere.Contient(liste, mot)) << mot;
+    EXPECT_FALSE(repere.Contient(liste, std::string(2, '\0')));
 }
 
 } // namespace

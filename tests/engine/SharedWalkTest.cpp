@@ -158,10 +158,10 @@ TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
     std::fill(std::begin(permises), std::end(permises), 0x7FFFFFEu);
     int compares = 0, longs = 0;
     for (int longueur = 10; longueur <= 12; ++longueur) {
-        const std::vector<std::string>& liste = *ListeDeLongueur(longueur);
+        const ListeLongue& liste = *ListeDeLongueur(longueur);
         ASSERT_GT(liste.size(), 1000u);
         for (size_t i = 0; i + 1 < liste.size(); i += liste.size() / 100) {
-            const std::string& mot = liste[i];
+            const std::string mot(liste[i]);
             const size_t tuiles = 2 + i % 6;
             const std::string motif = std::string(tuiles, '*') + mot.substr(tuiles);
             std::string rack;

@@ -16,8 +16,7 @@ protected:
     {
         ASSERT_TRUE(ChargeDicoDeTest({"AA", "ZU", "ABC", "ABCDEFGHI"}));
         ChargeListeLongueDeTest({"ABCDEFGHIJ", "BBBBBBBBBB"});
-        // The element after the last line break is never a word, whatever it holds.
-        M11 = {"ABCDEFGHIJK", "ZZZZZZZZZZZ"};
+        ChargeListeLongueDeTest({"ABCDEFGHIJK"});
         expressions.SubDico(Dico.get());
     }
     void TearDown() override { ResetEngineGlobals(); }
@@ -86,10 +85,10 @@ TEST_F(SubWordIsTrueRealListsTest, FindsWordsOfEveryLengthInTheShippedLists)
         EXPECT_TRUE(expressions.SubWordIsTrue(mot, 0)) << mot;
     EXPECT_FALSE(expressions.SubWordIsTrue("CHATX", 0));
     for (int n = 10; n <= 15; ++n) {
-        const std::vector<std::string>& liste = *ListeDeLongueur(n);
+        const ListeLongue& liste = *ListeDeLongueur(n);
         ASSERT_GE(liste.size(), 3u);
         for (size_t i : {size_t{0}, liste.size() / 2, liste.size() - 2}) {
-            std::string mot = liste[i];
+            std::string mot(liste[i]);
             EXPECT_TRUE(expressions.SubWordIsTrue(mot, 0)) << mot;
             mot[n / 2] = static_cast<char>(mot[n / 2] + 32); // one letter in lower case
             EXPECT_TRUE(expressions.SubWordIsTrue(mot, 0)) << mot;

@@ -1,4 +1,5 @@
 #include "WordListFormat.h"
+#include "DicoDeTest.h"
 #include "EngineGlobals.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +90,15 @@ TEST(DefinitionDeTest, OneRuleForCaseTheMissingMarksAndTheFinalNul)
 
 TEST(ChargeListeLongueTest, LoadsASortedListOfOneLengthWithItsTail)
 {
-    std::vector<std::string> liste;
+    ListeLongue liste;
     std::string erreur;
     ASSERT_TRUE(
         ChargeListeLongue(std::string("ABAISSABLE\r\nABAISSAMES\r\n\0\0", 26), 10, liste, erreur));
     ASSERT_EQ(liste.size(), 3u);
     EXPECT_EQ(liste[1], "ABAISSAMES");
     EXPECT_EQ(liste[2], std::string("\0\0", 2));
+    EXPECT_EQ(liste.NbMots(), 2u);
+    EXPECT_EQ(std::string_view(liste.Mots(), 20), "ABAISSABLEABAISSAMES");
 }
 
 TEST(ChargeListeLongueTest, RefusesWhatWouldBreakTheSearchAndKeepsTheOldList)
@@ -107,11 +110,14 @@ TEST(ChargeListeLongueTest, RefusesWhatWouldBreakTheSearchAndKeepsTheOldList)
         {"ABAISSABLE\r\nabaissames\r\n", "ligne 2 : caract\xE8re"},
     };
     for (const auto& [texte, attendu] : cas) {
-        std::vector<std::string> liste = {"ANCIENNE"};
+        ListeLongue liste;
         std::string erreur;
+        ASSERT_TRUE(ChargeListeLongue("ANCIENNETE\r\n", 10, liste, erreur));
+        const uint64_t version = liste.Version();
         EXPECT_FALSE(ChargeListeLongue(texte, 10, liste, erreur)) << attendu;
         EXPECT_NE(erreur.find(attendu), std::string::npos) << erreur;
-        EXPECT_EQ(liste, std::vector<std::string>{"ANCIENNE"});
+        EXPECT_EQ(Elements(liste), (std::vector<std::string>{"ANCIENNETE", ""}));
+        EXPECT_EQ(liste.Version(), version) << "what was kept about the list still holds";
     }
 }
 
