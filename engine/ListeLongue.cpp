@@ -17,6 +17,7 @@ void ListeLongue::clear()
     longueur_ = 0;
     fin_.clear();
     charge_ = false;
+    anagrammes_.Vide();
     version_ = NouvelleVersion();
 }
 
@@ -30,7 +31,10 @@ void ListeLongue::Remplit(const std::vector<std::string_view>& lignes, int longu
     char* record = mots.get();
     for (size_t i = 0; i < nbMots; ++i, record += l)
         std::memcpy(record, lignes[i].data(), l);
+    FiltreAnagrammes anagrammes;
+    anagrammes.Construit(mots.get(), nbMots, l);
     mots_ = std::move(mots);
+    anagrammes_.swap(anagrammes);
     nbMots_ = nbMots;
     longueur_ = l;
     fin_.swap(fin);

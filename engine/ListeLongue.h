@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FiltreAnagrammes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,6 +47,9 @@ public:
     // about a list is made again for a list filled anew, even at the same address.
     uint64_t Version() const { return version_; }
 
+    // Whether some word of the list may be an anagram of given letters.
+    const FiltreAnagrammes& Anagrammes() const { return anagrammes_; }
+
 private:
     std::unique_ptr<char[]> mots_;
     size_t nbMots_ = 0;
@@ -52,4 +57,5 @@ private:
     std::string fin_;
     bool charge_ = false;
     uint64_t version_ = 0;
+    FiltreAnagrammes anagrammes_;
 };

@@ -65,6 +65,8 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         liste_ = ListeDeLongueur(l);
         if (!liste_ || liste_->NbMots() == 0 || liste_->Longueur() != l)
             continue;
+        if (tuiles_[0] == 0 && !AnagrammePossible(l))
+            continue;
         mots_ = liste_->Mots();
         longueur_ = l;
         nbJokers_ = 0;
@@ -73,6 +75,37 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         Descend(0, 0, liste_->NbMots());
     }
     return trouves_;
+}
+
+bool MotsLongs::AnagrammePossible(int l) const
+{
+    // Without a joker, a word of l letters is the fixed letters of its squares and as many of
+    // the rack's tiles as it has free squares: one of those multisets must be some word's.
+    uint64_t fixes = 0;
+    for (int i = 0; i < l; ++i)
+        if (motif_[i] != '*')
+            fixes += FiltreAnagrammes::Valeur(motif_[i]);
+    return AvecTuiles(lettresTuiles_, restants_, etoilesApres_[0], fixes);
+}
+
+bool MotsLongs::AvecTuiles(uint32_t lettres, int disponibles, int reste, uint64_t somme) const
+{
+    // `disponibles`: the tiles of the letters of `lettres`.
+    if (reste == 0)
+        return liste_->Anagrammes().PeutContenir(somme);
+    if (disponibles < reste)
+        return false;
+    // The first letter left: as many of its tiles as the others leave room for, down to none.
+    const int x = std::countr_zero(lettres);
+    const uint32_t apres = lettres & (lettres - 1);
+    const int n = tuiles_[static_cast<size_t>(x)];
+    const uint64_t valeur = FiltreAnagrammes::Valeur(static_cast<char>('@' + x));
+    const int plus = std::min(n, reste);
+    for (int k = plus; k >= 0 && disponibles - n >= reste - k; --k)
+        if (AvecTuiles(apres, disponibles - n, reste - k,
+                       somme + valeur * static_cast<uint64_t>(k)))
+            return true;
+    return false;
 }
 
 MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)

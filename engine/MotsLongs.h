@@ -56,6 +56,13 @@ private:
     // Makes the part of first letter a (0 for A) of the index of `liste`.
     static void Partie(Index& x, const ListeLongue& liste, int a);
 
+    // False when, the rack holding no joker, no word of l letters can be made of the pattern's
+    // fixed letters and some choice of tiles for its free squares, by the list's filter.
+    bool AnagrammePossible(int l) const;
+    // Whether `reste` of the `disponibles` tiles of the letters of mask `lettres` (bit L for
+    // letter L), added to the letters summed in `somme`, can make a word of the list walked.
+    bool AvecTuiles(uint32_t lettres, int disponibles, int reste, uint64_t somme) const;
+
     void Descend(int k, size_t bas, size_t haut);
     // Reports `mot` (a record of the list) when it fits from square k on, its first k letters
     // laid already.

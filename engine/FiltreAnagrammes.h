@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Tells whether some word of a list may be made of exactly a given multiset of letters, without
+// looking at the words: the sum of the letters' values (Valeur, one fixed random number per
+// letter, added modulo 2^64) of every word marks two bits of a table. A "no" is certain; a
+// "yes" is wrong about once in a thousand. An empty filter says yes to everything.
+class FiltreAnagrammes
+{
+public:
+    // The value of an upper-case letter A-Z.
+    static uint64_t Valeur(char lettre);
+
+    // Marks the words of `longueur` letters A-Z laid one after the other in `mots`.
+    void Construit(const char* mots, size_t nbMots, size_t longueur);
+    void Vide();
+    // False when no word marked has the letters whose values add up to `somme`.
+    bool PeutContenir(uint64_t somme) const
+    {
+        if (bits_.empty())
+            return true;
+        const uint64_t h = Melange(somme);
+        const uint64_t a = h & masque_;
+        const uint64_t b = (h >> 32) & masque_;
+        return ((bits_[a >> 6] >> (a & 63)) & (bits_[b >> 6] >> (b & 63)) & 1u) != 0;
+    }
+    void swap(FiltreAnagrammes& autre) noexcept
+    {
+        bits_.swap(autre.bits_);
+        std::swap(masque_, autre.masque_);
+    }
+
+private:
+    static uint64_t Melange(uint64_t x)
+    {
+        x ^= x >> 31;
+        x *= 0x7FB5D329728EA185ull;
+        x ^= x >> 27;
+        x *= 0x81DADEF4BC2DD44Dull;
+        return x ^ (x >> 33);
+    }
+    std::vector<uint64_t> bits_;
+    uint64_t masque_ = 0;
+};
