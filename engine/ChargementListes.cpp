@@ -2,6 +2,7 @@
 
 #include "ClsDico.h"
 #include "EngineGlobals.h"
+#include "MotsLongs.h"
 #include "WordListFormat.h"
 
 #include <memory>
@@ -39,9 +40,11 @@ ResultatChargement ChargePiece(PieceListes piece, SourceListes& source, std::str
         return ResultatChargement::Chargee;
     }
     const int longueur = LongueurDeLaPiece(piece);
-    return ChargeListeLongue(octets, longueur, *ListeDeLongueur(longueur), erreur)
-               ? ResultatChargement::Chargee
-               : ResultatChargement::Refusee;
+    ListeLongue& liste = *ListeDeLongueur(longueur);
+    if (!ChargeListeLongue(octets, longueur, liste, erreur))
+        return ResultatChargement::Refusee;
+    MotsLongs::Indexe(liste);
+    return ResultatChargement::Chargee;
 }
 
 ResultatChargement ChargeListes(SourceListes& source, PieceListes& fautive, std::string& erreur)

@@ -77,35 +77,50 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
     return trouves_;
 }
 
-bool MotsLongs::AnagrammePossible(int l) const
+bool MotsLongs::AnagrammePossible(int l)
 {
     // Without a joker, a word of l letters is the fixed letters of its squares and as many of
-    // the rack's tiles as it has free squares: one of those multisets must be some word's.
+    // the rack's tiles as it has free squares: one of those multisets must be some word's. The
+    // sums of every choice of tiles are made once per rack.
+    if (tuilesSommes_ != tuiles_) {
+        tuilesSommes_ = tuiles_;
+        for (std::vector<uint64_t>& s : sommes_)
+            s.clear();
+        AjouteSommes(lettresTuiles_, 0, 0);
+    }
     uint64_t fixes = 0;
     for (int i = 0; i < l; ++i)
         if (motif_[i] != '*')
             fixes += FiltreAnagrammes::Valeur(motif_[i]);
-    return AvecTuiles(lettresTuiles_, restants_, etoilesApres_[0], fixes);
-}
-
-bool MotsLongs::AvecTuiles(uint32_t lettres, int disponibles, int reste, uint64_t somme) const
-{
-    // `disponibles`: the tiles of the letters of `lettres`.
-    if (reste == 0)
-        return liste_->Anagrammes().PeutContenir(somme);
-    if (disponibles < reste)
-        return false;
-    // The first letter left: as many of its tiles as the others leave room for, down to none.
-    const int x = std::countr_zero(lettres);
-    const uint32_t apres = lettres & (lettres - 1);
-    const int n = tuiles_[static_cast<size_t>(x)];
-    const uint64_t valeur = FiltreAnagrammes::Valeur(static_cast<char>('@' + x));
-    const int plus = std::min(n, reste);
-    for (int k = plus; k >= 0 && disponibles - n >= reste - k; --k)
-        if (AvecTuiles(apres, disponibles - n, reste - k,
-                       somme + valeur * static_cast<uint64_t>(k)))
+    const FiltreAnagrammes& filtre = liste_->Anagrammes();
+    for (const uint64_t somme : sommes_[static_cast<size_t>(etoilesApres_[0])])
+        if (filtre.PeutContenir(fixes + somme))
             return true;
     return false;
+}
+
+void MotsLongs::AjouteSommes(uint32_t lettres, int nombre, uint64_t somme)
+{
+    if (lettres == 0) {
+        sommes_[static_cast<size_t>(nombre)].push_back(somme);
+        return;
+    }
+    // None, one or more tiles of the first letter left, then the letters after it.
+    const int x = std::countr_zero(lettres);
+    const uint32_t apres = lettres & (lettres - 1);
+    const uint64_t valeur = FiltreAnagrammes::Valeur(static_cast<char>('@' + x));
+    for (int k = 0; k <= tuiles_[static_cast<size_t>(x)] && nombre + k < 8; ++k)
+        AjouteSommes(apres, nombre + k, somme + valeur * static_cast<uint64_t>(k));
+}
+
+void MotsLongs::Indexe(const ListeLongue& liste)
+{
+    if (liste.NbMots() == 0 || liste.Longueur() < 10 || liste.Longueur() > 15)
+        return;
+    Index& x = IndexDe(liste);
+    for (int a = 0; a < 26 && x.utilisable; ++a)
+        if (!x.fait[static_cast<size_t>(a)])
+            Partie(x, liste, a);
 }
 
 MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)

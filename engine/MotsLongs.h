@@ -28,6 +28,10 @@ public:
     int Cherche(std::string_view motif, std::string_view rack, int longMin,
                 const uint32_t* permises, uint32_t longueurs, MarcheMotif::Recepteur& recepteur);
 
+    // Makes the whole index of a list of 10 to 15 letters, which searches otherwise make part by
+    // part as they first need it: the start-up pays for it rather than the first searches.
+    static void Indexe(const ListeLongue& liste);
+
 private:
     static constexpr int Largeur = 15;
 
@@ -58,10 +62,10 @@ private:
 
     // False when, the rack holding no joker, no word of l letters can be made of the pattern's
     // fixed letters and some choice of tiles for its free squares, by the list's filter.
-    bool AnagrammePossible(int l) const;
-    // Whether `reste` of the `disponibles` tiles of the letters of mask `lettres` (bit L for
-    // letter L), added to the letters summed in `somme`, can make a word of the list walked.
-    bool AvecTuiles(uint32_t lettres, int disponibles, int reste, uint64_t somme) const;
+    bool AnagrammePossible(int l);
+    // Adds to sommes_ the sums of every choice of the tiles of the letters of `lettres` (bit L
+    // for letter L), `nombre` tiles chosen already, their values adding up to `somme`.
+    void AjouteSommes(uint32_t lettres, int nombre, uint64_t somme);
 
     void Descend(int k, size_t bas, size_t haut);
     // Reports `mot` (a record of the list) when it fits from square k on, its first k letters
@@ -93,4 +97,8 @@ private:
     char jokers_[Largeur] = {};
     int nbJokers_ = 0;
     int trouves_ = 0;
+    // The tiles the sums were made for, and the sums of the values of each choice of tiles, by
+    // the number of tiles chosen.
+    std::array<int, 27> tuilesSommes_{};
+    std::array<std::vector<uint64_t>, 8> sommes_{};
 };
