@@ -118,12 +118,8 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
     uint32_t lettres = 0;
     if (longueur <= LongMaxDicoFixe) {
         lettres = MesExpressions.Dictionnaire().LettresEntre(mot, longueur, r - haut);
-    } else {
-        for (int l = 1; l <= 26; ++l) {
-            mot[r - haut] = static_cast<char>('@' + l);
-            if (MesExpressions.SubWordIsTrue(std::string_view(mot, longueur), 0))
-                lettres |= 1u << l;
-        }
+    } else if (const ListeLongue* liste = ListeDeLongueur(longueur)) {
+        lettres = liste->LettresEntre(mot, r - haut);
     }
     etat_->croiseesConnues[k] = 1;
     etat_->croisees[k] = lettres;

@@ -47,6 +47,11 @@ public:
     // about a list is made again for a list filled anew, even at the same address.
     uint64_t Version() const { return version_; }
 
+    // The letters X (bit X) for which `mot` (Longueur() letters A-Z) with X on its square j is
+    // a word of the list; the letter on square j is not read. Answers are kept until the list
+    // changes.
+    uint32_t LettresEntre(const char* mot, int j) const;
+
     // Whether some word of the list may be an anagram of given letters.
     const FiltreAnagrammes& Anagrammes() const { return anagrammes_; }
 
@@ -58,4 +63,13 @@ private:
     bool charge_ = false;
     uint64_t version_ = 0;
     FiltreAnagrammes anagrammes_;
+    // Answers of LettresEntre, one per slot of a table indexed by the question's hash.
+    struct Reponse
+    {
+        uint64_t debut = 0; // the first eight letters, '?' on square j
+        uint64_t fin = 0;   // the letters after them, 0 past the word's end
+        uint32_t lettres = 0;
+    };
+    static constexpr size_t TailleMemoire = 1024;
+    mutable std::vector<Reponse> reponses_;
 };

@@ -85,4 +85,31 @@ TEST(ListeLongueTest, AClearedListHasNoElementAndEveryFillIsNew)
     }
 }
 
+TEST(ListeLongueTest, LettersBetweenLettersAreTheListsAndForgottenWithIt)
+{
+    const auto lettres = [](const std::string& l) {
+        uint32_t m = 0;
+        for (char c : l)
+            m |= 1u << (c - '@');
+        return m;
+    };
+    ListeLongue liste;
+    std::string erreur;
+    ASSERT_TRUE(ChargeListeLongue("ABAISSABLE\r\nABAISSAMES\r\nABAISSANTE\r\nZBAISSABLE\r\n", 10,
+                                  liste, erreur));
+    // Twice: the second answer is the one kept.
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(liste.LettresEntre("?BAISSABLE", 0), lettres("AZ"));
+        EXPECT_EQ(liste.LettresEntre("ABAISSA?ES", 7), lettres("M"));
+        EXPECT_EQ(liste.LettresEntre("ABAISSAN?E", 8), lettres("T"));
+        EXPECT_EQ(liste.LettresEntre("ABAISSABL?", 9), lettres("E"));
+        EXPECT_EQ(liste.LettresEntre("QBAISSAB?E", 8), 0u);
+    }
+    // Filled anew, the list forgets what it answered.
+    ASSERT_TRUE(ChargeListeLongue("ABAISSABLE\r\n", 10, liste, erreur));
+    EXPECT_EQ(liste.LettresEntre("?BAISSABLE", 0), lettres("A"));
+    liste.clear();
+    EXPECT_EQ(liste.LettresEntre("?BAISSABLE", 0), 0u);
+}
+
 } // namespace
