@@ -299,6 +299,7 @@ private:
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
     std::vector<Unite> unites_;
+    std::vector<uint64_t> ordre_; // the order the units are walked in
     std::array<Rangs, 2> rangs_{};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
 };

@@ -144,46 +144,37 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
                 permises[static_cast<size_t>(c)] = LettresCroisees(c, r);
         }
         bool scoresPrets = etat_->scoresPrets[static_cast<size_t>(r)];
+        const uint32_t croisees = (dessus | dessous) & ~occ;
         for (int s = 0; s <= 14; ++s) {
             if (s > 0 && (occ & Bit(s - 1)))
                 continue; // a word never starts right after a letter
-            // The shortest word an anchor asks from s: the nearest anchor to the right within
-            // reach of the tiles.
-            int longMin = 0;
-            int vides = 0;
-            for (int x = s; x <= 14 && longMin == 0; ++x) {
-                const bool libre = !(occ & Bit(x));
-                if (libre && ((dessus | dessous) & Bit(x)) && vides + 1 <= R)
-                    longMin = x - s + 1;
-                else if (!libre && (lignes & Bit(x)) && vides <= R) {
-                    int fin = x;
-                    while (fin <= 14 && (occ & Bit(fin)))
-                        ++fin;
-                    longMin = x > s ? x - s : fin - x + 1;
-                }
-                vides += libre ? 1 : 0;
-                if (vides > R)
-                    break;
-            }
-            if (longMin == 0)
-                continue;
+            // The free squares from s the tiles fill, up to the rack's last tile; the pattern
+            // runs on over the letters right after it, up to the next free square.
             Unite u;
+            int etoiles = 0;
+            uint32_t libres = ~occ & Entre(s, 14);
+            for (; libres && etoiles < R; libres &= libres - 1)
+                u.longueurs[static_cast<size_t>(++etoiles)] =
+                    static_cast<int8_t>(std::countr_zero(libres) - s + 1);
+            if (etoiles == 0)
+                continue;
+            const int fin = libres ? std::countr_zero(libres) : 15;
+            // The shortest word an anchor asks from s: the nearest anchor to the right within
+            // reach of the tiles, a free square touching a column or a run of letters.
+            const uint32_t ancres = Entre(s, fin - 1) & (croisees | (occ & lignes));
+            if (ancres == 0)
+                continue;
+            const int x = std::countr_zero(ancres);
+            int longMin = x - s + 1;
+            if (occ & Bit(x)) {
+                const int finRun = std::countr_zero(~occ & ~(Bit(x) - 1u));
+                longMin = x > s ? x - s : finRun - x + 1;
+            }
             u.passe = static_cast<uint8_t>(passe);
             u.r = static_cast<uint8_t>(r);
             u.s = static_cast<uint8_t>(s);
             u.longMin = static_cast<int8_t>(longMin);
-            // The pattern: up to the rack's last tile, then the letters right after it.
-            int etoiles = 0;
-            int c = s;
-            for (; c <= 14 && etoiles < R; ++c) {
-                if (!(occ & Bit(c)))
-                    u.longueurs[static_cast<size_t>(++etoiles)] = static_cast<int8_t>(c - s + 1);
-            }
-            while (etoiles == R && c <= 14 && (occ & Bit(c)))
-                ++c;
-            if (etoiles == 0)
-                continue;
-            u.longueurMotif = static_cast<uint8_t>(c - s);
+            u.longueurMotif = static_cast<uint8_t>(fin - s);
             if (!scoresPrets) {
                 etat_->scores[static_cast<size_t>(r)].Prepare(Grille, Bonus, r);
                 etat_->scoresPrets[static_cast<size_t>(r)] = true;
@@ -247,16 +238,23 @@ void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
     PrepareUnites(Rack);
-    std::sort(unites_.begin(), unites_.end(), [](const Unite& a, const Unite& b) {
-        return a.borne != b.borne ? a.borne > b.borne : a.cleMin < b.cleMin;
-    });
+    // The units by their bound, the highest first, then by their first place in the list: one
+    // number per unit sorts faster than the units themselves.
+    ordre_.clear();
+    for (size_t i = 0; i < unites_.size(); ++i) {
+        const Unite& u = unites_[i];
+        ordre_.push_back((static_cast<uint64_t>(INT32_MAX - u.borne) << 32) |
+                         (u.cleMin >> 32 << 16) | i);
+    }
+    std::sort(ordre_.begin(), ordre_.end());
     bool trouve = false;
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
     int passeMeilleur = 0;
     CoupTrouve coup{};
     EngineHost& host = Host();
-    for (const Unite& u : unites_) {
+    for (const uint64_t o : ordre_) {
+        const Unite& u = unites_[o & 0xFFFFu];
         if (DemandeArret)
             break;
         // Units come by their bound: none after this one can reach the best, and one that can
