@@ -245,8 +245,9 @@ private:
     template <typename F> int Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) const;
     void PrepareUnites(const std::string& Rack);
     void UnitesDeLaPasse(int passe, const std::string& Rack);
-    // The move of a pattern's result as EssaieCandidats stores it.
-    void ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+    // The move of a pattern's result as EssaieCandidats stores it; true when its place was
+    // written too (the board's own scoring), false when only its word and points were.
+    bool ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
                        CoupTrouve& coup);
     // The place of the unit's moves, written into coup.
     void PlaceUnite(const Unite& u, CoupTrouve& coup) const;

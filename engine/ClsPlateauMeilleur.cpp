@@ -208,14 +208,14 @@ void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
     coup.sens = static_cast<uint8_t>(u.passe);
 }
 
-void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+bool ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
                                CoupTrouve& coup)
 {
     int ecrit = 0;
     if (etats_[u.passe].scores[u.r].ScoreAvecSuite(mot, jokers, u.s, coup.express, ecrit,
                                                    coup.points)) {
         coup.longueur = static_cast<uint8_t>(ecrit);
-        return;
+        return false;
     }
     // The board's own scoring, on the board as the unit's pass lies.
     const bool transposer = transposee_ != (u.passe == 1);
@@ -233,6 +233,7 @@ void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
     if (transposer)
         Transpose();
     coup.Remplit(w);
+    return true;
 }
 
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
@@ -282,7 +283,8 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
         MotifDeLUnite(u, motif, permises);
         const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
                                                            Rack, permises, longMin, lieu, longs);
-        PlaceUnite(u, coup);
+        // The unit's place is written into coup only when one of its moves becomes the best.
+        bool place = false;
         uint32_t index = 0;
         for (const CandidatsRangee::Candidat& candidat : liste) {
             const uint32_t i = index++;
@@ -291,7 +293,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
             if (trouve &&
                 u.bornes[static_cast<size_t>(u.Tuiles(candidat.longueur))] < meilleur.points)
                 continue;
-            ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
+            place |= ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
             if (trouve && coup.points < meilleur.points)
                 continue;
             uint64_t cle = UINT64_MAX;
@@ -299,6 +301,10 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                           [&cle](uint64_t c) { cle = std::min(cle, c); }) == 0)
                 continue;
             if (!trouve || coup.points > meilleur.points || cle < cleMeilleur) {
+                if (!place) {
+                    PlaceUnite(u, coup);
+                    place = true;
+                }
                 trouve = true;
                 meilleur = coup;
                 cleMeilleur = cle;
