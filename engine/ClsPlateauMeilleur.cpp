@@ -78,7 +78,9 @@ int ClsPlateau::Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) c
 
 void ClsPlateau::PrepareUnites(const std::string& Rack)
 {
+    // At most one unit per row and start column of each pass.
     unites_.clear();
+    unites_.reserve(2 * 15 * 15);
     UnitesDeLaPasse(0, Rack);
     SubPlat();
     UnitesDeLaPasse(1, Rack);
@@ -145,20 +147,28 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         }
         bool scoresPrets = etat_->scoresPrets[static_cast<size_t>(r)];
         const uint32_t croisees = (dessus | dessous) & ~occ;
+        // The row's free squares from the left, then 15 for none.
+        std::array<int, 23> libres{};
+        int nbLibres = 0;
+        for (uint32_t m = ~occ & Entre(0, 14); m; m &= m - 1)
+            libres[static_cast<size_t>(nbLibres++)] = std::countr_zero(m);
+        std::fill(libres.begin() + nbLibres, libres.end(), 15);
+        int premiere = 0; // the first free square from s
         for (int s = 0; s <= 14; ++s) {
+            while (premiere < nbLibres && libres[static_cast<size_t>(premiere)] < s)
+                ++premiere;
             if (s > 0 && (occ & Bit(s - 1)))
                 continue; // a word never starts right after a letter
             // The free squares from s the tiles fill, up to the rack's last tile; the pattern
             // runs on over the letters right after it, up to the next free square.
-            Unite u;
-            int etoiles = 0;
-            uint32_t libres = ~occ & Entre(s, 14);
-            for (; libres && etoiles < R; libres &= libres - 1)
-                u.longueurs[static_cast<size_t>(++etoiles)] =
-                    static_cast<int8_t>(std::countr_zero(libres) - s + 1);
-            if (etoiles == 0)
+            const int etoiles = std::min(R, nbLibres - premiere);
+            if (etoiles <= 0)
                 continue;
-            const int fin = libres ? std::countr_zero(libres) : 15;
+            Unite u;
+            for (int k = 1; k <= etoiles && k <= 7; ++k)
+                u.longueurs[static_cast<size_t>(k)] =
+                    static_cast<int8_t>(libres[static_cast<size_t>(premiere + k - 1)] - s + 1);
+            const int fin = libres[static_cast<size_t>(premiere + etoiles)];
             // The shortest word an anchor asks from s: the nearest anchor to the right within
             // reach of the tiles, a free square touching a column or a run of letters.
             const uint32_t ancres = Entre(s, fin - 1) & (croisees | (occ & lignes));
@@ -242,6 +252,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
     // The units by their bound, the highest first, then by their first place in the list: one
     // number per unit sorts faster than the units themselves.
     ordre_.clear();
+    ordre_.reserve(unites_.size());
     for (size_t i = 0; i < unites_.size(); ++i) {
         const Unite& u = unites_[i];
         ordre_.push_back((static_cast<uint64_t>(INT32_MAX - u.borne) << 32) |
