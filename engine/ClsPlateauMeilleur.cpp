@@ -206,10 +206,8 @@ void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) 
     const size_t n = u.longueurMotif;
     std::copy_n(g.motifs[u.r].begin() + u.s, n, motif);
     std::copy_n(g.permises[u.r].begin() + u.s, n, permises);
+    // The row's squares with a letter already allow every letter.
     std::fill(permises + n, permises + 16, Toutes);
-    for (size_t i = 0; i < n; ++i)
-        if (motif[i] != '*')
-            permises[i] = Toutes;
 }
 
 void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
