@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -103,6 +104,54 @@ void ClsPlateau::MotsLigne(int x, int y, const std::string& Rack, int Tourne)
     DernierAncrage = {x, y, true};
 }
 
+namespace {
+// The letters (bit L for letter L) that fill square p of the long word `mot` into a word of
+// `liste`, read off the words sharing its letters before p, which lie side by side in the list;
+// false, nothing written, when too few letters come before p to keep that stretch short.
+bool LettresDeLaListe(const ListeLongue* liste, const char* mot, int longueur, int p,
+                      uint32_t& lettres)
+{
+    constexpr int PrefixeMin = 4;
+    constexpr size_t EtendueMax = 256;
+    if (p < PrefixeMin)
+        return false;
+    lettres = 0;
+    if (!liste || liste->Longueur() != longueur)
+        return true;
+    const auto l = static_cast<size_t>(longueur);
+    const auto n = static_cast<size_t>(p);
+    const char* mots = liste->Mots();
+    const auto avant = [&](size_t i) { return std::memcmp(mots + i * l, mot, n); };
+    size_t bas = 0;
+    size_t haut = liste->NbMots();
+    while (bas < haut) {
+        const size_t milieu = bas + (haut - bas) / 2;
+        if (avant(milieu) < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    size_t fin = bas;
+    haut = liste->NbMots();
+    while (fin < haut) {
+        const size_t milieu = fin + (haut - fin) / 2;
+        if (avant(milieu) <= 0)
+            fin = milieu + 1;
+        else
+            haut = milieu;
+    }
+    if (fin - bas > EtendueMax)
+        return false;
+    for (size_t i = bas; i < fin; ++i) {
+        const char* m = mots + i * l;
+        const char c = m[n];
+        if (c >= 'A' && c <= 'Z' && std::memcmp(m + n + 1, mot + n + 1, l - n - 1) == 0)
+            lettres |= 1u << (c - '@');
+    }
+    return true;
+}
+} // namespace
+
 uint32_t ClsPlateau::LettresCroisees(int c, int r)
 {
     const int k = c * 15 + r;
@@ -118,7 +167,7 @@ uint32_t ClsPlateau::LettresCroisees(int c, int r)
     uint32_t lettres = 0;
     if (longueur <= LongMaxDicoFixe) {
         lettres = MesExpressions.Dictionnaire().LettresEntre(mot, longueur, r - haut);
-    } else {
+    } else if (!LettresDeLaListe(ListeDeLongueur(longueur), mot, longueur, r - haut, lettres)) {
         for (int l = 1; l <= 26; ++l) {
             mot[r - haut] = static_cast<char>('@' + l);
             if (MesExpressions.SubWordIsTrue(std::string_view(mot, longueur), 0))
