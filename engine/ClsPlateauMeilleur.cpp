@@ -102,9 +102,8 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
     // it, as the round of anchors of the full search goes, which leaves the memory as it would.
     g.lignes.fill(0);
     for (int y = 0; y <= 14; ++y)
-        for (int x = 0; x <= 14; ++x) {
-            if (!Grille[x][y])
-                continue;
+        for (uint32_t m = g.occupees[static_cast<size_t>(y)]; m; m &= m - 1) {
+            const int x = std::countr_zero(m);
             if (DernierAncrage.Valide && DernierAncrage.Ligne == y &&
                 DernierAncrage.Colonne + 1 == x) {
                 DernierAncrage.Colonne = x;
