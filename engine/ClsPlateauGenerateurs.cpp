@@ -107,11 +107,11 @@ void ClsPlateau::MotsLigne(int x, int y, const std::string& Rack, int Tourne)
 namespace {
 // The letters (bit L for letter L) that fill square p of the long word `mot` into a word of
 // `liste`, read off the words sharing its letters before p, which lie side by side in the list;
-// false, nothing written, when too few letters come before p to keep that stretch short.
+// false, nothing written, when no letter comes before p or that stretch is too long to read.
 bool LettresDeLaListe(const ListeLongue* liste, const char* mot, int longueur, int p,
                       uint32_t& lettres)
 {
-    constexpr int PrefixeMin = 4;
+    constexpr int PrefixeMin = 1;
     constexpr size_t EtendueMax = 256;
     if (p < PrefixeMin)
         return false;
