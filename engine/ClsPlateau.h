@@ -245,8 +245,9 @@ private:
     template <typename F> int Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) const;
     void PrepareUnites(const std::string& Rack);
     void UnitesDeLaPasse(int passe, const std::string& Rack);
-    // The move of a pattern's result as EssaieCandidats stores it.
-    void ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+    // The move of a pattern's result as EssaieCandidats stores it; true when its place was
+    // written too (the board's own scoring), false when only its word and points were.
+    bool ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
                        CoupTrouve& coup);
     // The place of the unit's moves, written into coup.
     void PlaceUnite(const Unite& u, CoupTrouve& coup) const;
@@ -299,6 +300,7 @@ private:
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};
     std::vector<Unite> unites_;
+    std::vector<uint64_t> ordre_; // the order the units are walked in
     std::array<Rangs, 2> rangs_{};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
 };

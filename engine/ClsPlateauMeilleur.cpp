@@ -78,7 +78,9 @@ int ClsPlateau::Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) c
 
 void ClsPlateau::PrepareUnites(const std::string& Rack)
 {
+    // At most one unit per row and start column of each pass.
     unites_.clear();
+    unites_.reserve(2 * 15 * 15);
     UnitesDeLaPasse(0, Rack);
     SubPlat();
     UnitesDeLaPasse(1, Rack);
@@ -100,9 +102,8 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
     // it, as the round of anchors of the full search goes, which leaves the memory as it would.
     g.lignes.fill(0);
     for (int y = 0; y <= 14; ++y)
-        for (int x = 0; x <= 14; ++x) {
-            if (!Grille[x][y])
-                continue;
+        for (uint32_t m = g.occupees[static_cast<size_t>(y)]; m; m &= m - 1) {
+            const int x = std::countr_zero(m);
             if (DernierAncrage.Valide && DernierAncrage.Ligne == y &&
                 DernierAncrage.Colonne + 1 == x) {
                 DernierAncrage.Colonne = x;
@@ -144,46 +145,45 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
                 permises[static_cast<size_t>(c)] = LettresCroisees(c, r);
         }
         bool scoresPrets = etat_->scoresPrets[static_cast<size_t>(r)];
+        const uint32_t croisees = (dessus | dessous) & ~occ;
+        // The row's free squares from the left, then 15 for none.
+        std::array<int, 23> libres{};
+        int nbLibres = 0;
+        for (uint32_t m = ~occ & Entre(0, 14); m; m &= m - 1)
+            libres[static_cast<size_t>(nbLibres++)] = std::countr_zero(m);
+        std::fill(libres.begin() + nbLibres, libres.end(), 15);
+        int premiere = 0; // the first free square from s
         for (int s = 0; s <= 14; ++s) {
+            while (premiere < nbLibres && libres[static_cast<size_t>(premiere)] < s)
+                ++premiere;
             if (s > 0 && (occ & Bit(s - 1)))
                 continue; // a word never starts right after a letter
-            // The shortest word an anchor asks from s: the nearest anchor to the right within
-            // reach of the tiles.
-            int longMin = 0;
-            int vides = 0;
-            for (int x = s; x <= 14 && longMin == 0; ++x) {
-                const bool libre = !(occ & Bit(x));
-                if (libre && ((dessus | dessous) & Bit(x)) && vides + 1 <= R)
-                    longMin = x - s + 1;
-                else if (!libre && (lignes & Bit(x)) && vides <= R) {
-                    int fin = x;
-                    while (fin <= 14 && (occ & Bit(fin)))
-                        ++fin;
-                    longMin = x > s ? x - s : fin - x + 1;
-                }
-                vides += libre ? 1 : 0;
-                if (vides > R)
-                    break;
-            }
-            if (longMin == 0)
+            // The free squares from s the tiles fill, up to the rack's last tile; the pattern
+            // runs on over the letters right after it, up to the next free square.
+            const int etoiles = std::min(R, nbLibres - premiere);
+            if (etoiles <= 0)
                 continue;
             Unite u;
+            for (int k = 1; k <= etoiles && k <= 7; ++k)
+                u.longueurs[static_cast<size_t>(k)] =
+                    static_cast<int8_t>(libres[static_cast<size_t>(premiere + k - 1)] - s + 1);
+            const int fin = libres[static_cast<size_t>(premiere + etoiles)];
+            // The shortest word an anchor asks from s: the nearest anchor to the right within
+            // reach of the tiles, a free square touching a column or a run of letters.
+            const uint32_t ancres = Entre(s, fin - 1) & (croisees | (occ & lignes));
+            if (ancres == 0)
+                continue;
+            const int x = std::countr_zero(ancres);
+            int longMin = x - s + 1;
+            if (occ & Bit(x)) {
+                const int finRun = std::countr_zero(~occ & ~(Bit(x) - 1u));
+                longMin = x > s ? x - s : finRun - x + 1;
+            }
             u.passe = static_cast<uint8_t>(passe);
             u.r = static_cast<uint8_t>(r);
             u.s = static_cast<uint8_t>(s);
             u.longMin = static_cast<int8_t>(longMin);
-            // The pattern: up to the rack's last tile, then the letters right after it.
-            int etoiles = 0;
-            int c = s;
-            for (; c <= 14 && etoiles < R; ++c) {
-                if (!(occ & Bit(c)))
-                    u.longueurs[static_cast<size_t>(++etoiles)] = static_cast<int8_t>(c - s + 1);
-            }
-            while (etoiles == R && c <= 14 && (occ & Bit(c)))
-                ++c;
-            if (etoiles == 0)
-                continue;
-            u.longueurMotif = static_cast<uint8_t>(c - s);
+            u.longueurMotif = static_cast<uint8_t>(fin - s);
             if (!scoresPrets) {
                 etat_->scores[static_cast<size_t>(r)].Prepare(Grille, Bonus, r);
                 etat_->scoresPrets[static_cast<size_t>(r)] = true;
@@ -205,10 +205,8 @@ void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) 
     const size_t n = u.longueurMotif;
     std::copy_n(g.motifs[u.r].begin() + u.s, n, motif);
     std::copy_n(g.permises[u.r].begin() + u.s, n, permises);
+    // The row's squares with a letter already allow every letter.
     std::fill(permises + n, permises + 16, Toutes);
-    for (size_t i = 0; i < n; ++i)
-        if (motif[i] != '*')
-            permises[i] = Toutes;
 }
 
 void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
@@ -217,14 +215,14 @@ void ClsPlateau::PlaceUnite(const Unite& u, CoupTrouve& coup) const
     coup.sens = static_cast<uint8_t>(u.passe);
 }
 
-void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
+bool ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,
                                CoupTrouve& coup)
 {
     int ecrit = 0;
     if (etats_[u.passe].scores[u.r].ScoreAvecSuite(mot, jokers, u.s, coup.express, ecrit,
                                                    coup.points)) {
         coup.longueur = static_cast<uint8_t>(ecrit);
-        return;
+        return false;
     }
     // The board's own scoring, on the board as the unit's pass lies.
     const bool transposer = transposee_ != (u.passe == 1);
@@ -242,21 +240,30 @@ void ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
     if (transposer)
         Transpose();
     coup.Remplit(w);
+    return true;
 }
 
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
     PrepareUnites(Rack);
-    std::sort(unites_.begin(), unites_.end(), [](const Unite& a, const Unite& b) {
-        return a.borne != b.borne ? a.borne > b.borne : a.cleMin < b.cleMin;
-    });
+    // The units by their bound, the highest first, then by their first place in the list: one
+    // number per unit sorts faster than the units themselves.
+    ordre_.clear();
+    ordre_.reserve(unites_.size());
+    for (size_t i = 0; i < unites_.size(); ++i) {
+        const Unite& u = unites_[i];
+        ordre_.push_back((static_cast<uint64_t>(INT32_MAX - u.borne) << 32) |
+                         (u.cleMin >> 32 << 16) | i);
+    }
+    std::sort(ordre_.begin(), ordre_.end());
     bool trouve = false;
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
     int passeMeilleur = 0;
     CoupTrouve coup{};
     EngineHost& host = Host();
-    for (const Unite& u : unites_) {
+    for (const uint64_t o : ordre_) {
+        const Unite& u = unites_[o & 0xFFFFu];
         if (DemandeArret)
             break;
         // Units come by their bound: none after this one can reach the best, and one that can
@@ -284,7 +291,8 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
         MotifDeLUnite(u, motif, permises);
         const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
                                                            Rack, permises, longMin, lieu, longs);
-        PlaceUnite(u, coup);
+        // The unit's place is written into coup only when one of its moves becomes the best.
+        bool place = false;
         uint32_t index = 0;
         for (const CandidatsRangee::Candidat& candidat : liste) {
             const uint32_t i = index++;
@@ -293,7 +301,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
             if (trouve &&
                 u.bornes[static_cast<size_t>(u.Tuiles(candidat.longueur))] < meilleur.points)
                 continue;
-            ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
+            place |= ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
             if (trouve && coup.points < meilleur.points)
                 continue;
             uint64_t cle = UINT64_MAX;
@@ -301,6 +309,10 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                           [&cle](uint64_t c) { cle = std::min(cle, c); }) == 0)
                 continue;
             if (!trouve || coup.points > meilleur.points || cle < cleMeilleur) {
+                if (!place) {
+                    PlaceUnite(u, coup);
+                    place = true;
+                }
                 trouve = true;
                 meilleur = coup;
                 cleMeilleur = cle;

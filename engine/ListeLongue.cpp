@@ -64,22 +64,52 @@ uint32_t ListeLongue::LettresEntre(const char* mot, int j) const
     Reponse& r = reponses_[static_cast<size_t>(h >> 54) & (TailleMemoire - 1)];
     if (r.debut == debut && r.fin == fin)
         return r.lettres;
-    // Each letter on square j, the word looked for by bisection over the records.
+    r = {debut, fin, Lettres(cle, j)};
+    return r.lettres;
+}
+
+size_t ListeLongue::Premier(const char* mot, size_t n, bool apres) const
+{
+    // Bisection: the words before the one returned come before mot on their first n letters.
+    size_t bas = 0;
+    size_t haut = nbMots_;
+    while (bas < haut) {
+        const size_t milieu = bas + (haut - bas) / 2;
+        const int ordre = std::memcmp(mots_.get() + milieu * longueur_, mot, n);
+        if (ordre < 0 || (apres && ordre == 0))
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return bas;
+}
+
+uint32_t ListeLongue::Lettres(char* mot, int j) const
+{
+    const size_t l = longueur_;
+    const auto n = static_cast<size_t>(j);
     uint32_t lettres = 0;
-    for (char x = 'A'; x <= 'Z'; ++x) {
-        cle[j] = x;
-        size_t bas = 0;
-        size_t haut = nbMots_;
-        while (bas < haut) {
-            const size_t milieu = bas + (haut - bas) / 2;
-            if (std::memcmp(mots_.get() + milieu * l, cle, l) < 0)
-                bas = milieu + 1;
-            else
-                haut = milieu;
+    // The words sharing the letters before j lie side by side: a short stretch is read whole.
+    constexpr size_t EtendueMax = 256;
+    if (n > 0) {
+        const size_t bas = Premier(mot, n, false);
+        const size_t fin = Premier(mot, n, true);
+        if (fin - bas <= EtendueMax) {
+            for (size_t i = bas; i < fin; ++i) {
+                const char* m = mots_.get() + i * l;
+                const char c = m[n];
+                if (c >= 'A' && c <= 'Z' && std::memcmp(m + n + 1, mot + n + 1, l - n - 1) == 0)
+                    lettres |= 1u << (c - '@');
+            }
+            return lettres;
         }
-        if (bas < nbMots_ && std::memcmp(mots_.get() + bas * l, cle, l) == 0)
+    }
+    // Otherwise each letter on square j, the word looked for by bisection.
+    for (char x = 'A'; x <= 'Z'; ++x) {
+        mot[j] = x;
+        const size_t i = Premier(mot, l, false);
+        if (i < nbMots_ && std::memcmp(mots_.get() + i * l, mot, l) == 0)
             lettres |= 1u << (x - '@');
     }
-    r = {debut, fin, lettres};
     return lettres;
 }

@@ -56,6 +56,12 @@ public:
     const FiltreAnagrammes& Anagrammes() const { return anagrammes_; }
 
 private:
+    // The first word whose first n letters come after those of `mot` (at or after them when
+    // `apres` is false).
+    size_t Premier(const char* mot, size_t n, bool apres) const;
+    // LettresEntre without the answers kept; `mot` is changed on square j.
+    uint32_t Lettres(char* mot, int j) const;
+
     std::unique_ptr<char[]> mots_;
     size_t nbMots_ = 0;
     size_t longueur_ = 0;

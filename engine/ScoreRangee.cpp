@@ -18,8 +18,7 @@ int Valeur(char c)
 void ScoreRangee::Prepare(const Cases& grille, const Cases& bonus, int y)
 {
     // Only lower-case letters are worth points; the other characters stay at 0.
-    for (int c = 'a'; c <= 'z'; ++c)
-        valeurs_[static_cast<size_t>(c)] = Valeur(static_cast<char>(c));
+    std::copy(ValeurLettre.begin(), ValeurLettre.end(), valeurs_.begin() + 'a');
     for (int x = 0; x < 15; ++x) {
         lettres_[x] = grille[x][y];
         valeursRangee_[x] = Valeur(grille[x][y]);

@@ -27,6 +27,7 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
     // compte: how many times each tile's value counts, the highest first; tuiles pairs them with
     // the rack's values, the highest first.
     int compte[TuilesMax];
+    int tuiles = 0; // the values on their counts
     while (x <= 14 && k < nbTuiles) {
         if (!(permises[x - x0] & jouables))
             break;
@@ -41,18 +42,29 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
             lettres += valeursRangee_[x];
         // A tile of value v on square i counts v times its letter premium in the row word and,
         // once more, in the cross word: the highest values on the highest counts. A word premium
-        // changes every count; otherwise only the new square's count is placed among the others.
-        const int premier = fois == 1 ? k - 1 : 0;
-        for (int i = premier; i < k; ++i) {
-            const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
-            int j = i;
-            for (; j > 0 && c > compte[j - 1]; --j)
+        // changes every count; otherwise only the new square's count is placed among the others,
+        // the counts after it each passing to the next value.
+        if (fois == 1) {
+            const int c = foisLettre[k - 1] * (multiplicateur + foisMotCroise[k - 1]);
+            int j = k - 1;
+            for (; j > 0 && c > compte[j - 1]; --j) {
                 compte[j] = compte[j - 1];
+                tuiles += (valeurs[j] - valeurs[j - 1]) * compte[j];
+            }
             compte[j] = c;
+            tuiles += valeurs[j] * c;
+        } else {
+            tuiles = 0;
+            for (int i = 0; i < k; ++i) {
+                const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+                int j = i;
+                for (; j > 0 && c > compte[j - 1]; --j)
+                    compte[j] = compte[j - 1];
+                compte[j] = c;
+            }
+            for (int i = 0; i < k; ++i)
+                tuiles += valeurs[i] * compte[i];
         }
-        int tuiles = 0;
-        for (int i = 0; i < k; ++i)
-            tuiles += valeurs[i] * compte[i];
         const int borne =
             lettres * multiplicateur + croises + tuiles + (k == TuilesMax ? BonusSeptJetons : 0);
         bornes[static_cast<size_t>(k)] = static_cast<int16_t>(borne);

@@ -1,6 +1,7 @@
 // Words of ten letters or more come from the lists of long words, not from the letter tree: the
 // search finds them whatever tiles they leave on the rack, once each.
 #include "ClsPlateau.h"
+#include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "PlateauDeTest.h"
@@ -99,6 +100,40 @@ TEST_F(LongWordsTest, ACrossWordRefusingTheSquareKeepsTheLongWordOut)
     // As above s: a word; asked by the a and by the row's letters, the list holds it twice.
     EXPECT_EQ(Entrees(plateau, m, "libellasse").size(), 2u);
     EXPECT_TRUE(Entrees(plateau, m, "libellates").empty()); // at: no word of the list
+}
+
+// The letters a square allows under and over a column word of ten letters come from the list,
+// the gap near the word's start or further in.
+TEST_F(LongWordsTest, TheLettersOfAGapInALongColumnWord)
+{
+    ChargeListeLongueDeTest(
+        {"LIBELLASSE", "LIBELLATES", "LIBELLOSSE", "LIBERLASSE", "MIBELLASSE", "NIBELLASSE"});
+    const auto bits = [](const std::string& lettres) {
+        uint32_t b = 0;
+        for (const char c : lettres)
+            b |= 1u << (c - '@');
+        return b;
+    };
+    const struct
+    {
+        int trou; // the gap's row in libellasse, laid down column H from the top
+        const char* lettres;
+    } cas[] = {{0, "LMN"}, {2, "B"}, {4, "LR"}, {6, "AO"}, {7, "S"}, {9, "E"}};
+    for (const auto& c : cas) {
+        ClsPlateau plateau;
+        const std::string mot = "libellasse";
+        for (int y = 0; y < 10; ++y)
+            if (y != c.trou)
+                plateau.SubCase(7, y, std::string(1, mot[static_cast<size_t>(y)]));
+        ClsPlateauSonde sonde(plateau);
+        EXPECT_EQ(sonde.LettresCroisees(7, c.trou), bits(c.lettres)) << "gap on row " << c.trou;
+    }
+    // No list of eleven letters: no letter.
+    ClsPlateau plateau;
+    for (int y = 0; y < 11; ++y)
+        if (y != 5)
+            plateau.SubCase(7, y, "a");
+    EXPECT_EQ(ClsPlateauSonde(plateau).LettresCroisees(7, 5), 0u);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,103 @@ TEST_F(ScoreRangeeTest, EveryPlaceOfARowWithRandomWordsAndJokers)
             }
     EXPECT_GT(compares, 500);
     EXPECT_GT(suites, 20);
+}
+
+// The bound of the words laying k tiles from x0, worked out square by square from the board and
+// its premium codes: the first k free squares (none past one allowing no letter), the row's
+// letters up to the next free square, and the values sorted against the counts sorted.
+int BorneAttendue(const ScoreRangee::Cases& grille, const ScoreRangee::Cases& bonus, int y, int x0,
+                  const int* valeurs, int k, const uint32_t* permises)
+{
+    const auto valeur = [](char c) {
+        return c >= 'a' && c <= 'z' ? ValeurLettre[static_cast<size_t>(c - 'a')] : 0;
+    };
+    const auto lettre = [&](int x, int r) {
+        return grille[static_cast<size_t>(x)][static_cast<size_t>(r)];
+    };
+    int lettres = 0;
+    int mot = 1;
+    int croises = 0;
+    std::vector<std::pair<int, int>> cases; // letter premium, word premium of the cross word
+    int x = x0;
+    for (; x <= 14; ++x) {
+        if (lettre(x, y)) {
+            lettres += valeur(lettre(x, y));
+            continue;
+        }
+        if (static_cast<int>(cases.size()) == k || permises[x - x0] == 0)
+            break;
+        const char code = bonus[static_cast<size_t>(x)][static_cast<size_t>(y)];
+        const int foisLettre = code == '1' ? 2 : code == '2' ? 3 : 1;
+        const int foisMot = code == '3' ? 2 : code == '4' ? 3 : 1;
+        int colonne = 0;
+        bool croisee = false;
+        for (int r = y - 1; r >= 0 && lettre(x, r); --r, croisee = true)
+            colonne += valeur(lettre(x, r));
+        for (int r = y + 1; r <= 14 && lettre(x, r); ++r, croisee = true)
+            colonne += valeur(lettre(x, r));
+        mot *= foisMot;
+        croises += colonne * foisMot;
+        cases.emplace_back(foisLettre, croisee ? foisMot : 0);
+    }
+    if (static_cast<int>(cases.size()) < k)
+        return -1;
+    std::vector<int> comptes;
+    for (const auto& [foisLettre, croise] : cases)
+        comptes.push_back(foisLettre * (mot + croise));
+    std::sort(comptes.begin(), comptes.end(), std::greater<>());
+    int tuiles = 0;
+    for (int i = 0; i < k; ++i)
+        tuiles += valeurs[i] * comptes[static_cast<size_t>(i)];
+    return lettres * mot + croises + tuiles + (k == 7 ? 50 : 0);
+}
+
+// The bounds by number of tiles on rows with letters, premiums and cross words, with squares
+// that stop the count and racks with jokers.
+TEST_F(ScoreRangeeTest, BoundsByNumberOfTiles)
+{
+    std::mt19937 hasard(32);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    ScoreRangee::Cases grille{};
+    ScoreRangee::Cases bonus{};
+    for (int i = 0; i < 45; ++i)
+        grille[static_cast<size_t>(tire(15))][static_cast<size_t>(tire(15))] =
+            static_cast<char>((tire(5) == 0 ? 'A' : 'a') + tire(26));
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y)
+            bonus[static_cast<size_t>(x)][static_cast<size_t>(y)] = plateau.CodeBonus(x, y);
+    int comparees = 0;
+    for (int y = 0; y < 15; ++y) {
+        ScoreRangee rangee;
+        rangee.Prepare(grille, bonus, y);
+        for (int essai = 0; essai < 12; ++essai) {
+            const int nbTuiles = 1 + tire(7);
+            int valeurs[8] = {};
+            for (int i = 0; i < nbTuiles; ++i)
+                valeurs[i] = tire(4) == 0 ? 0 : 1 + tire(10);
+            std::sort(valeurs, valeurs + nbTuiles, std::greater<>());
+            uint32_t permises[31];
+            for (uint32_t& p : permises)
+                p = tire(6) == 0 ? 0u : 0x7FFFFFEu;
+            for (int x0 = 0; x0 < 15; ++x0) {
+                std::array<int16_t, 8> bornes{};
+                const int haute =
+                    rangee.Borne(x0, valeurs, nbTuiles, permises + x0, 0x7FFFFFEu, bornes);
+                int attendue = -1;
+                for (int k = 1; k <= 7; ++k) {
+                    const int b = k <= nbTuiles ? BorneAttendue(grille, bonus, y, x0, valeurs, k,
+                                                                permises + x0)
+                                                : -1;
+                    EXPECT_EQ(bornes[static_cast<size_t>(k)], b)
+                        << "row " << y << " from " << x0 << " tiles " << k;
+                    attendue = std::max(attendue, b);
+                    comparees += b >= 0 ? 1 : 0;
+                }
+                EXPECT_EQ(haute, attendue) << "row " << y << " from " << x0;
+            }
+        }
+    }
+    EXPECT_GT(comparees, 3000);
 }
 
 } // namespace
