@@ -145,6 +145,13 @@ public:
         racine.suites = suites | profondeur << DecalageProfondeur;
         dico.nbNoeuds_ = static_cast<int32_t>(nbPlaces) - 1;
         Numerote(dico, host, nbPlaces);
+        dico.anagrammes_.Prepare(nbMots_);
+        for (size_t k = 0; k < nbMots_; ++k) {
+            uint64_t somme = 0;
+            for (uint32_t d = 0; d < triees_[k].longueur; ++d)
+                somme += FiltreAnagrammes::Valeur(triees_[k].Lettre(d));
+            dico.anagrammes_.Marque(somme);
+        }
     }
 
 private:
@@ -296,6 +303,7 @@ bool ClsDico::DictionaryOrg(std::string_view listeMots)
 void ClsDico::Vide()
 {
     table_.Free();
+    anagrammes_.Vide();
     reponses_.clear();
     noeuds_ = nullptr;
     numeros_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FiltreAnagrammes.h"
 #include "ZeroedTable.h"
 
 #include <array>
@@ -94,6 +95,9 @@ public:
     // the next.
     uint32_t LettresEntre(const char* mot, int longueur, int j) const;
 
+    // Whether some word of the list may be an anagram of given letters.
+    const FiltreAnagrammes& Anagrammes() const { return anagrammes_; }
+
     // Why the last DictionaryOrg refused its list (French, for the user); empty otherwise.
     const std::string& ErreurListe() const { return erreur_; }
 
@@ -159,5 +163,6 @@ private:
     Noeud* noeuds_ = nullptr;
     Numeros* numeros_ = nullptr;
     int32_t nbNoeuds_ = 0;
+    FiltreAnagrammes anagrammes_;
     std::string erreur_;
 };

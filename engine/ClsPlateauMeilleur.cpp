@@ -123,6 +123,12 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         jouables |= c == '?' ? Toutes : Bit(c - 'a' + 1);
     }
     std::sort(valeurs.begin(), valeurs.end(), std::greater<>());
+    // Seven tiles without a joker: a word laying them all is the rack's letters and the
+    // pattern's fixed letters, which some word of the lists must be made of.
+    const bool septSansJoker = R == 7 && Rack.find('?') == std::string::npos;
+    uint64_t sommeRack = 0;
+    for (const char c : Rack)
+        sommeRack += FiltreAnagrammes::Valeur(Majuscule(c));
 
     for (int r = 0; r <= 14; ++r) {
         const uint32_t occ = g.occupees[static_cast<size_t>(r)];
@@ -191,12 +197,30 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
             }
             u.borne = etat_->scores[static_cast<size_t>(r)].Borne(
                 s, valeurs.data(), R, permises.data() + s, jouables, u.bornes);
+            if (septSansJoker && u.bornes[7] >= 0 &&
+                !SeptTuilesPossibles(motif.data() + s, u.longueurMotif, sommeRack)) {
+                // No word lays the seven tiles here: the bound of six tiles or fewer holds.
+                u.bornes[7] = -1;
+                u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());
+            }
             if (u.borne < 0)
                 continue;
             u.cleMin = Cle(passe, r > 0 ? r - 1 : 0, s, 0, s, 0);
             unites_.push_back(u);
         }
     }
+}
+
+bool ClsPlateau::SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack) const
+{
+    uint64_t somme = sommeRack;
+    for (int i = 0; i < longueur; ++i)
+        if (motif[i] != '*')
+            somme += FiltreAnagrammes::Valeur(Majuscule(motif[i]));
+    if (longueur <= LongMaxDicoFixe)
+        return MesExpressions.Dictionnaire().Anagrammes().PeutContenir(somme);
+    const ListeLongue* liste = ListeDeLongueur(longueur);
+    return !liste || liste->Anagrammes().PeutContenir(somme);
 }
 
 void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const

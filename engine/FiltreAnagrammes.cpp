@@ -28,24 +28,25 @@ uint64_t FiltreAnagrammes::Valeur(char lettre)
 
 void FiltreAnagrammes::Construit(const char* mots, size_t nbMots, size_t longueur)
 {
-    // About 64 bits a word: two bits each leave a wrong "yes" about once in a thousand.
-    size_t nbBits = 64;
-    while (nbBits < 64 * nbMots)
-        nbBits *= 2;
-    std::vector<uint64_t> bits(nbBits / 64, 0);
-    const uint64_t masque = nbBits - 1;
+    FiltreAnagrammes filtre;
+    filtre.Prepare(nbMots);
     for (size_t i = 0; i < nbMots; ++i) {
         uint64_t somme = 0;
         for (size_t j = 0; j < longueur; ++j)
             somme += Valeur(mots[i * longueur + j]);
-        const uint64_t h = Melange(somme);
-        const uint64_t a = h & masque;
-        const uint64_t b = (h >> 32) & masque;
-        bits[a >> 6] |= uint64_t{1} << (a & 63);
-        bits[b >> 6] |= uint64_t{1} << (b & 63);
+        filtre.Marque(somme);
     }
-    bits_.swap(bits);
-    masque_ = masque;
+    swap(filtre);
+}
+
+void FiltreAnagrammes::Prepare(size_t nbMots)
+{
+    // About 64 bits a word: two bits each leave a wrong "yes" about once in a thousand.
+    size_t nbBits = 64;
+    while (nbBits < 64 * nbMots)
+        nbBits *= 2;
+    bits_.assign(nbBits / 64, 0);
+    masque_ = nbBits - 1;
 }
 
 void FiltreAnagrammes::Vide()

@@ -16,6 +16,17 @@ public:
 
     // Marks the words of `longueur` letters A-Z laid one after the other in `mots`.
     void Construit(const char* mots, size_t nbMots, size_t longueur);
+    // Makes an empty table for `nbMots` words, then marks the words one by one by the sums of
+    // their letters' values.
+    void Prepare(size_t nbMots);
+    void Marque(uint64_t somme)
+    {
+        const uint64_t h = Melange(somme);
+        const uint64_t a = h & masque_;
+        const uint64_t b = (h >> 32) & masque_;
+        bits_[a >> 6] |= uint64_t{1} << (a & 63);
+        bits_[b >> 6] |= uint64_t{1} << (b & 63);
+    }
     void Vide();
     // False when no word marked has the letters whose values add up to `somme`.
     bool PeutContenir(uint64_t somme) const

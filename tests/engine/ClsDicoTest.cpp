@@ -224,6 +224,24 @@ TEST_F(ClsDicoTest, LettersBetweenLettersAreTheTreesAndForgottenWithIt)
     }
 }
 
+TEST_F(ClsDicoTest, TheAnagramFilterKnowsEveryWordsLetters)
+{
+    const auto somme = [](const std::string& lettres) {
+        uint64_t s = 0;
+        for (char c : lettres)
+            s += FiltreAnagrammes::Valeur(c);
+        return s;
+    };
+    ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"CHAT", "CHIEN", "AA", "ZYTHUMS"})));
+    for (const char* lettres : {"TACH", "NIECH", "AA", "SMUHTYZ", "CHAT"})
+        EXPECT_TRUE(dico.Anagrammes().PeutContenir(somme(lettres))) << lettres;
+    for (const char* lettres : {"CHATS", "A", "AAA", "ZYTHUM", "CHIENS"})
+        EXPECT_FALSE(dico.Anagrammes().PeutContenir(somme(lettres))) << lettres;
+    // A refused list leaves no filter: it excludes nothing.
+    EXPECT_FALSE(dico.DictionaryOrg("AA\r\nB\r\n"));
+    EXPECT_TRUE(dico.Anagrammes().PeutContenir(somme("QQQQ")));
+}
+
 TEST_F(ClsDicoTest, WordsAndTheirPrefixesCoexist)
 {
     ASSERT_TRUE(dico.DictionaryOrg(TexteListe({"LE", "LES", "LESTE", "CHATS"})));
