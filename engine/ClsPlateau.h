@@ -235,8 +235,9 @@ private:
         std::array<std::array<uint32_t, 31>, 15> permises{};
     };
     // False when no word of `longueur` letters is made of the fixed letters of `motif` ("*" a
-    // free square) and the letters whose values add up to `sommeRack`, by the lists' filters.
-    bool SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack) const;
+    // free square), the letters whose values add up to `sommeRack` and `jokers` (0 to 2) letters
+    // more, by the lists' filters.
+    bool SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack, int jokers) const;
     // The pattern of unit u and the letters its squares allow, every letter past the pattern.
     void MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const;
     // Where the full search would store a move: its pass, anchor row and column, generator

@@ -123,12 +123,14 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         jouables |= c == '?' ? Toutes : Bit(c - 'a' + 1);
     }
     std::sort(valeurs.begin(), valeurs.end(), std::greater<>());
-    // Seven tiles without a joker: a word laying them all is the rack's letters and the
+    // Seven tiles: a word laying them all is the rack's letters (a joker's any letter) and the
     // pattern's fixed letters, which some word of the lists must be made of.
-    const bool septSansJoker = R == 7 && Rack.find('?') == std::string::npos;
+    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
+    const bool septTuiles = R == 7 && jokers <= 2;
     uint64_t sommeRack = 0;
     for (const char c : Rack)
-        sommeRack += FiltreAnagrammes::Valeur(Majuscule(c));
+        if (c != '?')
+            sommeRack += FiltreAnagrammes::Valeur(Majuscule(c));
 
     for (int r = 0; r <= 14; ++r) {
         const uint32_t occ = g.occupees[static_cast<size_t>(r)];
@@ -197,8 +199,8 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
             }
             u.borne = etat_->scores[static_cast<size_t>(r)].Borne(
                 s, valeurs.data(), R, permises.data() + s, jouables, u.bornes);
-            if (septSansJoker && u.bornes[7] >= 0 &&
-                !SeptTuilesPossibles(motif.data() + s, u.longueurMotif, sommeRack)) {
+            if (septTuiles && u.bornes[7] >= 0 &&
+                !SeptTuilesPossibles(motif.data() + s, u.longueurMotif, sommeRack, jokers)) {
                 // No word lays the seven tiles here: the bound of six tiles or fewer holds.
                 u.bornes[7] = -1;
                 u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());
@@ -211,16 +213,30 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
     }
 }
 
-bool ClsPlateau::SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack) const
+bool ClsPlateau::SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack,
+                                     int jokers) const
 {
     uint64_t somme = sommeRack;
     for (int i = 0; i < longueur; ++i)
         if (motif[i] != '*')
             somme += FiltreAnagrammes::Valeur(Majuscule(motif[i]));
-    if (longueur <= LongMaxDicoFixe)
-        return MesExpressions.Dictionnaire().Anagrammes().PeutContenir(somme);
-    const ListeLongue* liste = ListeDeLongueur(longueur);
-    return !liste || liste->Anagrammes().PeutContenir(somme);
+    const FiltreAnagrammes* filtre = nullptr;
+    if (longueur <= LongMaxDicoFixe) {
+        filtre = &MesExpressions.Dictionnaire().Anagrammes();
+    } else {
+        const ListeLongue* liste = ListeDeLongueur(longueur);
+        if (!liste)
+            return true;
+        filtre = &liste->Anagrammes();
+    }
+    // Each joker plays some letter: every letter, or pair of letters, is tried.
+    for (char x = 'A'; x <= (jokers > 0 ? 'Z' : 'A'); ++x) {
+        const uint64_t avecX = somme + (jokers > 0 ? FiltreAnagrammes::Valeur(x) : 0);
+        for (char y = x; y <= (jokers > 1 ? 'Z' : x); ++y)
+            if (filtre->PeutContenir(avecX + (jokers > 1 ? FiltreAnagrammes::Valeur(y) : 0)))
+                return true;
+    }
+    return false;
 }
 
 void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const
