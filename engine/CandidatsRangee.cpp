@@ -148,6 +148,23 @@ void CandidatsRangee::AjouteMotsLongs(std::string_view motif, const std::string&
     }
 }
 
+const std::vector<std::string>& CandidatsRangee::MotsLongsDe(std::string_view motif,
+                                                             const std::string& rack,
+                                                             const uint32_t* permises, int longMin,
+                                                             uint32_t longs,
+                                                             std::vector<uint8_t>& longueurs)
+{
+    trouvesLongs_.mots.clear();
+    trouvesLongs_.longueurs.clear();
+    if (longs != 0)
+        longs_.Cherche(motif, rack, longMin, permises, longs, trouvesLongs_);
+    for (std::string& m : trouvesLongs_.mots)
+        for (char& c : m)
+            c = Minuscule(c);
+    longueurs = trouvesLongs_.longueurs;
+    return trouvesLongs_.mots;
+}
+
 bool CandidatsRangee::DejaTrouve(std::string_view motif, uint32_t premier, std::string_view mot,
                                  std::string_view jokers) const
 {

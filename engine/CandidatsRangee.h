@@ -61,6 +61,12 @@ public:
     Liste De(std::string_view motif, const std::string& rack, const uint32_t* permises, int longMin,
              int lieu, uint32_t longs = TousLesLongs);
     static constexpr uint32_t TousLesLongs = 0xFC00u; // 10 to 15 letters
+    // The long words De would append for `longs` (any case), each as its word then the letters
+    // its jokers play, in lower case, in De's order, with those the walk gives among them;
+    // valid until the next call.
+    const std::vector<std::string>& MotsLongsDe(std::string_view motif, const std::string& rack,
+                                                const uint32_t* permises, int longMin,
+                                                uint32_t longs, std::vector<uint8_t>& longueurs);
     static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }

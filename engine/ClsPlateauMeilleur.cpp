@@ -302,61 +302,86 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
     int passeMeilleur = 0;
     CoupTrouve coup{};
     EngineHost& host = Host();
-    for (const uint64_t o : ordre_) {
-        const Unite& u = unites_[o & 0xFFFFu];
-        if (DemandeArret)
-            break;
-        // Units come by their bound: none after this one can reach the best, and one that can
-        // only equal it matters when its moves may come first in the list.
-        if (trouve && u.borne < meilleur.points)
-            break;
-        if (trouve && u.borne == meilleur.points && u.cleMin > cleMeilleur)
-            continue;
-        host.ProcessEvents();
-        // Results laying too few tiles to reach the best are not walked for.
-        int longMin = u.longMin;
-        int k = 1;
-        while (trouve && k < 8 && u.bornes[static_cast<size_t>(k)] < meilleur.points)
-            ++k;
-        if (k < 8)
-            longMin = std::max<int>(longMin, u.longueurs[static_cast<size_t>(k)]);
-        // The long words of a length whose tiles cannot reach the best are not looked for.
-        uint32_t longs = 0;
-        for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
-            if (!trouve || u.bornes[static_cast<size_t>(u.Tuiles(l))] >= meilleur.points)
-                longs |= 1u << l;
-        const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
-        char motif[16];
-        uint32_t permises[16];
-        MotifDeLUnite(u, motif, permises);
-        const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
-                                                           Rack, permises, longMin, lieu, longs);
-        // The unit's place is written into coup only when one of its moves becomes the best.
-        bool place = false;
-        uint32_t index = 0;
-        for (const CandidatsRangee::Candidat& candidat : liste) {
-            const uint32_t i = index++;
-            if (candidat.longueur < longMin)
+    // Weighs a move of the unit, the index-th of its list, of `longueur` letters.
+    const auto pese = [&](const Unite& u, std::string_view mot, std::string_view jokers,
+                          int longueur, uint32_t index, bool& place) {
+        if (trouve && u.bornes[static_cast<size_t>(u.Tuiles(longueur))] < meilleur.points)
+            return;
+        place |= ScoreCandidat(u, mot, jokers, coup);
+        if (trouve && coup.points < meilleur.points)
+            return;
+        uint64_t cle = UINT64_MAX;
+        if (Emetteurs(u, longueur, index, [&cle](uint64_t c) { cle = std::min(cle, c); }) == 0)
+            return;
+        if (!trouve || coup.points > meilleur.points || cle < cleMeilleur) {
+            if (!place) {
+                PlaceUnite(u, coup);
+                place = true;
+            }
+            trouve = true;
+            meilleur = coup;
+            cleMeilleur = cle;
+            passeMeilleur = u.passe;
+        }
+    };
+    // The walks first, then the long words, which the best the walks found mostly rules out.
+    // A unit's long words come after the results of its walk, as in its whole list.
+    std::vector<uint8_t> longueursLongues;
+    for (const bool motsLongs : {false, true}) {
+        for (const uint64_t o : ordre_) {
+            const Unite& u = unites_[o & 0xFFFFu];
+            if (DemandeArret)
+                break;
+            // Units come by their bound: none after this one can reach the best, and one that
+            // can only equal it matters when its moves may come first in the list.
+            if (trouve && u.borne < meilleur.points)
+                break;
+            if (trouve && u.borne == meilleur.points && u.cleMin > cleMeilleur)
                 continue;
-            if (trouve &&
-                u.bornes[static_cast<size_t>(u.Tuiles(candidat.longueur))] < meilleur.points)
+            if (motsLongs && u.longueurMotif < 10)
                 continue;
-            place |= ScoreCandidat(u, liste.Mot(candidat), liste.Jokers(candidat), coup);
-            if (trouve && coup.points < meilleur.points)
-                continue;
-            uint64_t cle = UINT64_MAX;
-            if (Emetteurs(u, candidat.longueur, i,
-                          [&cle](uint64_t c) { cle = std::min(cle, c); }) == 0)
-                continue;
-            if (!trouve || coup.points > meilleur.points || cle < cleMeilleur) {
-                if (!place) {
-                    PlaceUnite(u, coup);
-                    place = true;
+            host.ProcessEvents();
+            // Results laying too few tiles to reach the best are not walked for.
+            int longMin = u.longMin;
+            int k = 1;
+            while (trouve && k < 8 && u.bornes[static_cast<size_t>(k)] < meilleur.points)
+                ++k;
+            if (k < 8)
+                longMin = std::max<int>(longMin, u.longueurs[static_cast<size_t>(k)]);
+            const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
+            char motif[16];
+            uint32_t permises[16];
+            MotifDeLUnite(u, motif, permises);
+            const std::string_view vue(motif, u.longueurMotif);
+            // The unit's place is written into coup only when one of its moves becomes the best.
+            bool place = false;
+            if (motsLongs) {
+                // The long words of a length whose tiles cannot reach the best are not looked
+                // for.
+                uint32_t longs = 0;
+                for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
+                    if (!trouve || u.bornes[static_cast<size_t>(u.Tuiles(l))] >= meilleur.points)
+                        longs |= 1u << l;
+                if (longs == 0)
+                    continue;
+                const std::vector<std::string>& mots =
+                    candidats_.MotsLongsDe(vue, Rack, permises, longMin, longs, longueursLongues);
+                for (size_t j = 0; j < mots.size(); ++j) {
+                    const std::string_view m = mots[j];
+                    const size_t n = longueursLongues[j];
+                    pese(u, m.substr(0, n), m.substr(n), static_cast<int>(n),
+                         0x80000000u + static_cast<uint32_t>(j), place);
                 }
-                trouve = true;
-                meilleur = coup;
-                cleMeilleur = cle;
-                passeMeilleur = u.passe;
+                continue;
+            }
+            const CandidatsRangee::Liste liste =
+                candidats_.De(vue, Rack, permises, longMin, lieu, 0);
+            uint32_t index = 0;
+            for (const CandidatsRangee::Candidat& candidat : liste) {
+                const uint32_t i = index++;
+                if (candidat.longueur < longMin)
+                    continue;
+                pese(u, liste.Mot(candidat), liste.Jokers(candidat), candidat.longueur, i, place);
             }
         }
     }

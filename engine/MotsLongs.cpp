@@ -186,10 +186,16 @@ bool MotsLongs::Possible(int k) const
                         : k == 1 ? 1 + static_cast<size_t>(prefixe_)
                                  : 27 + static_cast<size_t>(prefixe_);
     const uint32_t* lettres = index_->lettres.data() + tete * Largeur;
-    const uint32_t jokers = tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_;
+    // A free square none of whose letters a tile left can lay takes a joker.
+    int jokers = tuiles_[0];
     for (int i = k; i < longueur_; ++i) {
-        const uint32_t voulues = motif_[i] != '*' ? 1u << (motif_[i] - '@') : permises_[i] & jokers;
-        if (!(lettres[i] & voulues))
+        if (motif_[i] != '*') {
+            if (!(lettres[i] & (1u << (motif_[i] - '@'))))
+                return false;
+            continue;
+        }
+        const uint32_t voulues = lettres[i] & permises_[i];
+        if (!(voulues & lettresTuiles_) && (!voulues || --jokers < 0))
             return false;
     }
     return true;

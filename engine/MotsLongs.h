@@ -54,7 +54,8 @@ private:
     static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
     static constexpr size_t ParLettre = 26 * 26 + 1;
     // False when no word of the stretch of the first k letters chosen (k at most 2) can hold the
-    // fixed letters, nor the letters a free square can take, from square k on.
+    // fixed letters, nor the letters a free square can take, from square k on, nor when more
+    // free squares than jokers left hold no letter a tile left can lay.
     bool Possible(int k) const;
     static Index& IndexDe(const ListeLongue& liste);
     // Makes the part of first letter a (0 for A) of the index of `liste`.

@@ -57,6 +57,8 @@ TEST_F(LongWordsTest, ALongWordIsFoundWhateverTilesItLeaves)
         // A joker playing the E, worth nothing.
         {"libellas", "s?x", "libellassE", 11},
         {"libellas", "??", "libellasSE", 10},
+        // The joker on the S, the E a tile's.
+        {"libellas", "e?", "libellasSe", 11},
         // No tile to finish it.
         {"libellas", "sx", "", 0},
         // Ending on a letter of the board that does not end the word.
