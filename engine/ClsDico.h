@@ -3,7 +3,6 @@
 #include "FiltreAnagrammes.h"
 #include "ZeroedTable.h"
 
-#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
