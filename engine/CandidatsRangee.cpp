@@ -8,6 +8,12 @@
 
 void CandidatsRangee::Oublie()
 {
+    OublieListes();
+    marche_.Jokers().Oublie();
+}
+
+void CandidatsRangee::OublieListes()
+{
     ++tour_;
     enUsage_ = 0;
     cles_.clear();
@@ -27,7 +33,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
     // the rack; a longer shortest length only drops the shorter results. A list kept serves
     // every length from its own on; a shorter one walks the pattern again.
     if (rack != rack_) {
-        Oublie();
+        OublieListes();
         rack_ = rack;
     }
     if (raccourcis_.empty()) {

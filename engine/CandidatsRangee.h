@@ -70,8 +70,10 @@ public:
     static constexpr int NbLieux = 2 * 15 * 15;
     // The board searched changed: the patterns found by place are dropped.
     void GrilleChangee() { ++generation_; }
-    // Drops every list kept.
+    // Drops every list kept, and the jokers' letters.
     void Oublie();
+    // The letters jokers may play in words of known letters, kept until Oublie.
+    LettresDesJokers& Jokers() { return marche_.Jokers(); }
 
 private:
     // Keeps the long words of a pattern aside until they are compared with the walk's results.
@@ -127,6 +129,8 @@ private:
         uint32_t plage = 0;
     };
 
+    // Drops every list kept: they hold the results for another rack.
+    void OublieListes();
     // The lists of the key cle_, made empty (tour 0) when the rack never asked it.
     Plage& PlageDe(uint32_t& numero);
     void Agrandit();

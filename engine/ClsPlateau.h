@@ -234,10 +234,9 @@ private:
         std::array<std::array<char, 15>, 15> motifs{};
         std::array<std::array<uint32_t, 31>, 15> permises{};
     };
-    // False when no word of `longueur` letters is made of the fixed letters of `motif` ("*" a
-    // free square), the letters whose values add up to `sommeRack` and `jokers` (0 to 2) letters
-    // more, by the lists' filters.
-    bool SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack, int jokers) const;
+    // False when, by the lists' filters, no word laying the seven tiles of `Rack` (up to two
+    // jokers) fits unit u: none is made of them and the fixed letters of its pattern.
+    bool SeptTuilesPossibles(const Unite& u, const std::string& Rack);
     // The pattern of unit u and the letters its squares allow, every letter past the pattern.
     void MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const;
     // Where the full search would store a move: its pass, anchor row and column, generator
@@ -305,6 +304,8 @@ private:
     CandidatsRangee candidats_{MesExpressions};
     std::vector<Unite> unites_;
     std::vector<uint64_t> ordre_; // the order the units are walked in
+    std::vector<uint64_t> sept_;  // the units where seven tiles fit, in the order walked
+    std::vector<bool> septVues_;  // by unit: walked for the moves laying seven tiles
     std::array<Rangs, 2> rangs_{};
     std::string motRangee_; // the row word with its joker note, for the board's own scoring
 };

@@ -123,14 +123,6 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         jouables |= c == '?' ? Toutes : Bit(c - 'a' + 1);
     }
     std::sort(valeurs.begin(), valeurs.end(), std::greater<>());
-    // Seven tiles: a word laying them all is the rack's letters (a joker's any letter) and the
-    // pattern's fixed letters, which some word of the lists must be made of.
-    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
-    const bool septTuiles = R == 7 && jokers <= 2;
-    uint64_t sommeRack = 0;
-    for (const char c : Rack)
-        if (c != '?')
-            sommeRack += FiltreAnagrammes::Valeur(Majuscule(c));
 
     for (int r = 0; r <= 14; ++r) {
         const uint32_t occ = g.occupees[static_cast<size_t>(r)];
@@ -199,12 +191,6 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
             }
             u.borne = etat_->scores[static_cast<size_t>(r)].Borne(
                 s, valeurs.data(), R, permises.data() + s, jouables, u.bornes);
-            if (septTuiles && u.bornes[7] >= 0 &&
-                !SeptTuilesPossibles(motif.data() + s, u.longueurMotif, sommeRack, jokers)) {
-                // No word lays the seven tiles here: the bound of six tiles or fewer holds.
-                u.bornes[7] = -1;
-                u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());
-            }
             if (u.borne < 0)
                 continue;
             u.cleMin = Cle(passe, r > 0 ? r - 1 : 0, s, 0, s, 0);
@@ -213,10 +199,19 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
     }
 }
 
-bool ClsPlateau::SeptTuilesPossibles(const char* motif, int longueur, uint64_t sommeRack,
-                                     int jokers) const
+bool ClsPlateau::SeptTuilesPossibles(const Unite& u, const std::string& Rack)
 {
-    uint64_t somme = sommeRack;
+    // A word laying the seven tiles is the rack's letters (a joker's any letter) and the
+    // pattern's fixed letters, which some word of the lists must be made of.
+    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
+    if (Rack.size() != 7 || jokers > 2)
+        return true;
+    uint64_t somme = 0;
+    for (const char c : Rack)
+        if (c != '?')
+            somme += FiltreAnagrammes::Valeur(Majuscule(c));
+    const char* motif = rangs_[u.passe].motifs[u.r].data() + u.s;
+    const int longueur = u.longueurMotif;
     for (int i = 0; i < longueur; ++i)
         if (motif[i] != '*')
             somme += FiltreAnagrammes::Valeur(Majuscule(motif[i]));
@@ -229,14 +224,9 @@ bool ClsPlateau::SeptTuilesPossibles(const char* motif, int longueur, uint64_t s
             return true;
         filtre = &liste->Anagrammes();
     }
-    // Each joker plays some letter: every letter, or pair of letters, is tried.
-    for (char x = 'A'; x <= (jokers > 0 ? 'Z' : 'A'); ++x) {
-        const uint64_t avecX = somme + (jokers > 0 ? FiltreAnagrammes::Valeur(x) : 0);
-        for (char y = x; y <= (jokers > 1 ? 'Z' : x); ++y)
-            if (filtre->PeutContenir(avecX + (jokers > 1 ? FiltreAnagrammes::Valeur(y) : 0)))
-                return true;
-    }
-    return false;
+    // Each joker plays some letter: the walks of the units ask the same letters again.
+    return jokers == 0 ? filtre->PeutContenir(somme)
+                       : candidats_.Jokers().De(*filtre, somme, jokers).premier != 0;
 }
 
 void ClsPlateau::MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const
@@ -286,16 +276,6 @@ bool ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
     PrepareUnites(Rack);
-    // The units by their bound, the highest first, then by their first place in the list: one
-    // number per unit sorts faster than the units themselves.
-    ordre_.clear();
-    ordre_.reserve(unites_.size());
-    for (size_t i = 0; i < unites_.size(); ++i) {
-        const Unite& u = unites_[i];
-        ordre_.push_back((static_cast<uint64_t>(INT32_MAX - u.borne) << 32) |
-                         (u.cleMin >> 32 << 16) | i);
-    }
-    std::sort(ordre_.begin(), ordre_.end());
     bool trouve = false;
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
@@ -324,64 +304,120 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
             passeMeilleur = u.passe;
         }
     };
-    // The walks first, then the long words, which the best the walks found mostly rules out.
-    // A unit's long words come after the results of its walk, as in its whole list.
+    // Walks the unit's pattern for results of longMin letters or more and weighs them.
+    const auto marche = [&](const Unite& u, int longMin) {
+        char motif[16];
+        uint32_t permises[16];
+        MotifDeLUnite(u, motif, permises);
+        const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
+        const CandidatsRangee::Liste liste = candidats_.De(std::string_view(motif, u.longueurMotif),
+                                                           Rack, permises, longMin, lieu, 0);
+        // The unit's place is written into coup only when one of its moves becomes the best.
+        bool place = false;
+        uint32_t index = 0;
+        for (const CandidatsRangee::Candidat& candidat : liste) {
+            const uint32_t i = index++;
+            if (candidat.longueur < longMin)
+                continue;
+            pese(u, liste.Mot(candidat), liste.Jokers(candidat), candidat.longueur, i, place);
+        }
+    };
+    // A unit can equal the best and still matter when its moves may come first in the list.
+    const auto horsDePortee = [&](const Unite& u, int borne) {
+        return trouve &&
+               (borne < meilleur.points || (borne == meilleur.points && u.cleMin > cleMeilleur));
+    };
+    // Seven tiles first: a move laying them all, when there is one, is mostly the best by far,
+    // and once found it rules out most units. Only the units where seven tiles fit are walked,
+    // for such moves alone, from the one that may score the most.
+    septVues_.assign(unites_.size(), false);
+    if (Rack.size() == 7) {
+        sept_.clear();
+        for (size_t i = 0; i < unites_.size(); ++i)
+            if (unites_[i].bornes[7] >= 0)
+                sept_.push_back((static_cast<uint64_t>(INT32_MAX - unites_[i].bornes[7]) << 32) |
+                                (unites_[i].cleMin >> 32 << 16) | i);
+        std::sort(sept_.begin(), sept_.end());
+        for (const uint64_t o : sept_) {
+            Unite& u = unites_[o & 0xFFFFu];
+            if (DemandeArret || (trouve && u.bornes[7] < meilleur.points))
+                break;
+            if (horsDePortee(u, u.bornes[7]))
+                continue;
+            // Asked only of the units that may still count: most never are, once a move laying
+            // seven tiles is found.
+            if (!SeptTuilesPossibles(u, Rack)) {
+                // No word lays the seven tiles here: the bound of six tiles or fewer holds.
+                u.bornes[7] = -1;
+                u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());
+                continue;
+            }
+            host.ProcessEvents();
+            marche(u, std::max<int>(u.longMin, u.longueurs[7]));
+            septVues_[o & 0xFFFFu] = true;
+        }
+    }
+    // The units by their bound, the highest first, then by their first place in the list: one
+    // number per unit sorts faster than the units themselves.
+    ordre_.clear();
+    ordre_.reserve(unites_.size());
+    for (size_t i = 0; i < unites_.size(); ++i) {
+        const Unite& u = unites_[i];
+        if (u.borne >= 0)
+            ordre_.push_back((static_cast<uint64_t>(INT32_MAX - u.borne) << 32) |
+                             (u.cleMin >> 32 << 16) | i);
+    }
+    std::sort(ordre_.begin(), ordre_.end());
+    // The walks, then the long words, which the best the walks found mostly rules out. A unit's
+    // long words come after the results of its walk, as in its whole list.
     std::vector<uint8_t> longueursLongues;
     for (const bool motsLongs : {false, true}) {
         for (const uint64_t o : ordre_) {
             const Unite& u = unites_[o & 0xFFFFu];
             if (DemandeArret)
                 break;
-            // Units come by their bound: none after this one can reach the best, and one that
-            // can only equal it matters when its moves may come first in the list.
+            // Units come by their bound: none after this one can reach the best.
             if (trouve && u.borne < meilleur.points)
                 break;
-            if (trouve && u.borne == meilleur.points && u.cleMin > cleMeilleur)
+            if (horsDePortee(u, u.borne))
                 continue;
             if (motsLongs && u.longueurMotif < 10)
                 continue;
-            host.ProcessEvents();
             // Results laying too few tiles to reach the best are not walked for.
             int longMin = u.longMin;
             int k = 1;
-            while (trouve && k < 8 && u.bornes[static_cast<size_t>(k)] < meilleur.points)
+            while (k < 8 && horsDePortee(u, u.bornes[static_cast<size_t>(k)]))
                 ++k;
             if (k < 8)
                 longMin = std::max<int>(longMin, u.longueurs[static_cast<size_t>(k)]);
-            const int lieu = (u.passe * 15 + u.r) * 15 + u.s;
+            if (!motsLongs) {
+                // The seven tiles' walk gave every result that can still count.
+                if (k >= 7 && septVues_[o & 0xFFFFu])
+                    continue;
+                host.ProcessEvents();
+                marche(u, longMin);
+                continue;
+            }
+            // The long words of a length whose tiles cannot reach the best are not looked for.
+            uint32_t longs = 0;
+            for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
+                if (!horsDePortee(u, u.bornes[static_cast<size_t>(u.Tuiles(l))]))
+                    longs |= 1u << l;
+            if (longs == 0)
+                continue;
+            host.ProcessEvents();
             char motif[16];
             uint32_t permises[16];
             MotifDeLUnite(u, motif, permises);
-            const std::string_view vue(motif, u.longueurMotif);
-            // The unit's place is written into coup only when one of its moves becomes the best.
+            const std::vector<std::string>& mots =
+                candidats_.MotsLongsDe(std::string_view(motif, u.longueurMotif), Rack, permises,
+                                       longMin, longs, longueursLongues);
             bool place = false;
-            if (motsLongs) {
-                // The long words of a length whose tiles cannot reach the best are not looked
-                // for.
-                uint32_t longs = 0;
-                for (int l = 10; l <= u.longueurMotif && l <= 15; ++l)
-                    if (!trouve || u.bornes[static_cast<size_t>(u.Tuiles(l))] >= meilleur.points)
-                        longs |= 1u << l;
-                if (longs == 0)
-                    continue;
-                const std::vector<std::string>& mots =
-                    candidats_.MotsLongsDe(vue, Rack, permises, longMin, longs, longueursLongues);
-                for (size_t j = 0; j < mots.size(); ++j) {
-                    const std::string_view m = mots[j];
-                    const size_t n = longueursLongues[j];
-                    pese(u, m.substr(0, n), m.substr(n), static_cast<int>(n),
-                         0x80000000u + static_cast<uint32_t>(j), place);
-                }
-                continue;
-            }
-            const CandidatsRangee::Liste liste =
-                candidats_.De(vue, Rack, permises, longMin, lieu, 0);
-            uint32_t index = 0;
-            for (const CandidatsRangee::Candidat& candidat : liste) {
-                const uint32_t i = index++;
-                if (candidat.longueur < longMin)
-                    continue;
-                pese(u, liste.Mot(candidat), liste.Jokers(candidat), candidat.longueur, i, place);
+            for (size_t j = 0; j < mots.size(); ++j) {
+                const std::string_view m = mots[j];
+                const size_t n = longueursLongues[j];
+                pese(u, m.substr(0, n), m.substr(n), static_cast<int>(n),
+                     0x80000000u + static_cast<uint32_t>(j), place);
             }
         }
     }

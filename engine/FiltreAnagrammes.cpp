@@ -1,5 +1,7 @@
 #include "FiltreAnagrammes.h"
 
+#include <atomic>
+
 #include <array>
 
 namespace {
@@ -18,6 +20,12 @@ constexpr std::array<uint64_t, 26> Valeurs()
     return v;
 }
 constexpr std::array<uint64_t, 26> ValeursDesLettres = Valeurs();
+
+uint64_t NouvelleVersion()
+{
+    static std::atomic<uint64_t> versions{0};
+    return ++versions;
+}
 } // namespace
 
 uint64_t FiltreAnagrammes::Valeur(char lettre)
@@ -47,6 +55,7 @@ void FiltreAnagrammes::Prepare(size_t nbMots)
         nbBits *= 2;
     bits_.assign(nbBits / 64, 0);
     masque_ = nbBits - 1;
+    version_ = NouvelleVersion();
 }
 
 void FiltreAnagrammes::Vide()
@@ -54,4 +63,5 @@ void FiltreAnagrammes::Vide()
     bits_.clear();
     bits_.shrink_to_fit();
     masque_ = 0;
+    version_ = NouvelleVersion();
 }

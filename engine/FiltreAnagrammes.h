@@ -38,10 +38,14 @@ public:
         const uint64_t b = (h >> 32) & masque_;
         return ((bits_[a >> 6] >> (a & 63)) & (bits_[b >> 6] >> (b & 63)) & 1u) != 0;
     }
+    // Differs after every Prepare or Vide from any number a filter has had, so that what is kept
+    // about a filter is made again for one made anew, even at the same address.
+    uint64_t Version() const { return version_; }
     void swap(FiltreAnagrammes& autre) noexcept
     {
         bits_.swap(autre.bits_);
         std::swap(masque_, autre.masque_);
+        std::swap(version_, autre.version_);
     }
 
 private:
@@ -55,4 +59,5 @@ private:
     }
     std::vector<uint64_t> bits_;
     uint64_t masque_ = 0;
+    uint64_t version_ = 0;
 };

@@ -20,7 +20,8 @@ void MarcheMotif::Cherche(std::string_view motif, std::string_view rack, int lon
                           const uint32_t* permises, Recepteur& recepteur)
 {
     Prepare(motif, rack, longMin, permises, recepteur);
-    Motif(0, 0);
+    if (!sansResultat_)
+        Motif(0, 0);
 }
 
 void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int longMin,
@@ -64,6 +65,7 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
     utilises_ = 0;
     restants_ = tuiles_;
     nbJokers_ = 0;
+    PrepareJokers();
 }
 
 uint32_t MarcheMotif::LettresDesTuiles(uint32_t tuiles) const
@@ -175,7 +177,7 @@ void MarcheMotif::MotifSurCaseLibre(int32_t noeud, int p, uint32_t libres, uint3
         const int x = rack_[position];
         if (x == 0) {
             Host().ProcessEvents();
-            for (uint32_t m = utiles & ~essayees; m; m &= m - 1)
+            for (uint32_t m = utiles & ~essayees & LettresDuJoker(); m; m &= m - 1)
                 PoseSurCaseLibre(position, std::countr_zero(m), true, noeud, p);
             essayees |= utiles;
             continue;
@@ -231,8 +233,9 @@ void MarcheMotif::PoseLettre(int position, int lettre, bool joker, uint32_t& ess
     ++p;
     if (motif_[p - 1] != '*' && !MarcheFixes(noeud, p))
         return;
-    // A letter its square does not allow is not laid: every word through it would be refused.
-    if (!(permises_[p - 1] & Bit(lettre))) {
+    // A letter its square does not allow is not laid: every word through it would be refused;
+    // nor is a joker's letter no result can hold.
+    if (!(permises_[p - 1] & Bit(lettre)) || (joker && !(LettresDuJoker() & Bit(lettre)))) {
         --p;
         return;
     }

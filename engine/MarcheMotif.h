@@ -2,6 +2,7 @@
 
 #include "ClsDico.h"
 #include "ClsExpressions.h"
+#include "LettresDesJokers.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,9 @@ public:
     void ChercheOuvertures(std::string_view motif, std::string_view rack, int longMin,
                            const uint32_t* permises, Recepteur& recepteur);
     void Oublie();
+    // The letters jokers may play in words of known letters; what is kept there stays until
+    // its own Oublie.
+    LettresDesJokers& Jokers() { return jokersPossibles_; }
     // True: a result followed in the pattern by fixed letters is reported only when it makes a
     // word with them, as the row the pattern lies on reads it. False (the default): every
     // result, as the word generator gives them.
@@ -53,6 +57,7 @@ public:
 
 private:
     static constexpr int Largeur = 15; // longest pattern walked
+    static constexpr uint32_t ToutesLettres = 0x7FFFFFEu;
 
     // The walk's state on reaching the last square of an opening, in walk order.
     struct Frontiere
@@ -92,6 +97,20 @@ private:
 
     void Prepare(std::string_view motif, std::string_view rack, int longMin,
                  const uint32_t* permises, Recepteur& recepteur);
+    // When every result asked for lays every tile, the row word it makes holds the rack's
+    // letters and the pattern's fixed letters up to the first free square left: some word of
+    // the lists must be made of them, the jokers' letters included. Sets the letters each joker
+    // may play (every letter when that does not hold) and sansResultat_ when no word can be.
+    void PrepareJokers();
+    // The letters the next joker laid may play.
+    uint32_t LettresDuJoker() const
+    {
+        return nbJokers_ == 0   ? premierJoker_
+               : nbJokers_ == 1 ? secondJoker_[static_cast<size_t>(jokers_[0] - '@')]
+                                : ToutesLettres;
+    }
+    // True when the jokers laid, `jokers` in order, may still be part of a result.
+    bool JokersPossibles(const char* jokers, int nbJokers) const;
     const Ouverture& OuvertureDe(int k);
     void Prolonge(const Ouverture& base, Ouverture& o);
     void Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lettre, bool joker);
@@ -154,6 +173,10 @@ private:
     char jokers_[Largeur] = {}; // the letters played by the jokers laid, in order
     int nbJokers_ = 0;
     char candidat_[Largeur] = {};
+    bool sansResultat_ = false;
+    uint32_t premierJoker_ = ToutesLettres;     // letters the first joker laid may play
+    std::array<uint32_t, 27> secondJoker_ = {}; // by the first joker's letter, the second's
+    LettresDesJokers jokersPossibles_;
 
     // The openings by number of squares: every square of an opening takes every letter, so the
     // number names it. They outlive their rack, their lists keeping their room.

@@ -9,10 +9,6 @@
 #include <bit>
 #include <cstring>
 
-namespace {
-constexpr uint32_t ToutesLettres = 0x7FFFFFEu;
-} // namespace
-
 void MarcheMotif::Oublie()
 {
     // The openings stay with their room, marked stale, so that the next rack asking the same
@@ -33,7 +29,11 @@ void MarcheMotif::ChercheOuvertures(std::string_view motif, std::string_view rac
            (permises[k] & ToutesLettres) == ToutesLettres)
         ++k;
     Prepare(motif, rack, longMin, permises, recepteur);
-    if (k == 0) {
+    if (sansResultat_)
+        return;
+    // A walk whose jokers' letters are narrowed goes through far fewer states than an opening
+    // holds: it is walked on its own.
+    if (k == 0 || premierJoker_ != ToutesLettres) {
         Motif(0, 0);
         return;
     }
@@ -234,6 +234,8 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         } else if (!FermeApres(k)) {
             continue;
         }
+        if (f.nbJokers > 0 && !JokersPossibles(f.jokers, f.nbJokers))
+            continue;
         utilises_ = f.utilises;
         restants_ = f.restants;
         nbJokers_ = f.nbJokers;

@@ -92,7 +92,8 @@ TEST_F(BestMoveSearchTest, TheMoveEachPlaceWorksOutRebuildsTheFullList)
     // Every result of every unit, stored at each place the full search stores it, sorted by
     // that place: the full list, move for move, with the same directions.
     for (const char* fichier :
-         {"/bench/positions200.txt", "/tests/engine/data/positions-seed77.txt"}) {
+         {"/bench/positions200.txt", "/tests/engine/data/positions-seed77.txt",
+          "/tests/engine/data/positions-two-jokers.txt"}) {
         int n = 0;
         for (const PositionBench& p : Positions(Source + fichier)) {
             ++n;
@@ -126,7 +127,8 @@ TEST_F(BestMoveSearchTest, EveryCommittedPositionGetsTheFullSearchsChoice)
 {
     int positions = 0;
     for (const char* fichier :
-         {"/bench/positions200.txt", "/tests/engine/data/positions-seed77.txt"}) {
+         {"/bench/positions200.txt", "/tests/engine/data/positions-seed77.txt",
+          "/tests/engine/data/positions-two-jokers.txt"}) {
         int n = 0;
         SemeHasard(1);
         for (const PositionBench& p : Positions(Source + fichier)) {
@@ -146,7 +148,7 @@ TEST_F(BestMoveSearchTest, EveryCommittedPositionGetsTheFullSearchsChoice)
             ++positions;
         }
     }
-    EXPECT_EQ(positions, 500);
+    EXPECT_EQ(positions, 540);
 }
 
 TEST_F(BestMoveSearchTest, ARefusedRackLeavesTheDirectionListAndTheLastMoveAlone)

@@ -1,4 +1,5 @@
 #include "FiltreAnagrammes.h"
+#include "LettresDesJokers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,27 @@ TEST(FiltreAnagrammesTest, NeverSaysNoToAWordsLettersAndRarelyYesToOthers)
 
     filtre.Vide();
     EXPECT_TRUE(filtre.PeutContenir(Somme("ZZZZZZZZZZ")));
+}
+
+TEST(FiltreAnagrammesTest, JokersPlayTheLettersThatMakeAWordOfTheFilterAsItIsNow)
+{
+    // A filter of the words ABEL and ABRE.
+    const std::string avant = "ABELABRE";
+    FiltreAnagrammes filtre;
+    filtre.Construit(avant.data(), 2, 4);
+    LettresDesJokers jokers;
+    const auto bit = [](char c) { return 1u << (c - '@'); };
+    EXPECT_EQ(jokers.De(filtre, Somme("ABE"), 1).premier, bit('L') | bit('R'));
+    // Two jokers: each plays a letter that some other letter completes.
+    const LettresDesJokers::Lettres deux = jokers.De(filtre, Somme("AB"), 2);
+    EXPECT_EQ(deux.premier, bit('E') | bit('L') | bit('R'));
+    EXPECT_EQ(deux.second[static_cast<size_t>('E' - '@')], bit('L') | bit('R'));
+    EXPECT_EQ(deux.second[static_cast<size_t>('L' - '@')], bit('E'));
+    EXPECT_EQ(deux.second[static_cast<size_t>('A' - '@')], 0u);
+    // The same filter made again from other words: what was kept no longer holds.
+    const std::string apres = "ABET";
+    filtre.Construit(apres.data(), 1, 4);
+    EXPECT_EQ(jokers.De(filtre, Somme("ABE"), 1).premier, bit('T'));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ClsExpressions.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
+#include "ListesMots.h"
 #include "MarcheMotif.h"
 #include "RecordingHost.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,74 @@ TEST_F(SharedWalkTest, LongWordsClosingOnFixedLettersAreFoundWithTheLastTile)
     // The word itself is among the results of its own pattern whenever its first letters are
     // not a word by themselves.
     EXPECT_GT(longs, 300);
+}
+
+TEST_F(SharedWalkTest, WalksAskedForWordsLayingEveryTileNarrowTheJokersWithoutLosingAWord)
+{
+    // Asked only for words laying every tile, the walk lets a joker play only letters with which
+    // the rack and the pattern's fixed letters make some word: the results must stay the
+    // generator's, in its order. Patterns are cut from words of the lists, the rack being the
+    // letters of the free squares with up to two of them as jokers, the pattern sometimes
+    // running on past the word, the row word sometimes long.
+    std::string texte;
+    ASSERT_TRUE(LitFichier(std::string(ARDOISINE_SOURCE_DIR) + "/resources/wordlists/mots02a09.txt",
+                           texte));
+    std::vector<std::string> mots;
+    std::istringstream lignes(texte);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' '))
+            ligne.pop_back();
+        if (ligne.size() >= 5)
+            mots.push_back(ligne);
+    }
+    for (int longueur = 10; longueur <= 12; ++longueur) {
+        const ListeLongue& liste = *ListeDeLongueur(longueur);
+        for (size_t i = 0; i + 1 < liste.size(); i += liste.size() / 150)
+            mots.emplace_back(liste[i]);
+    }
+    ASSERT_GT(mots.size(), 10000u);
+    std::mt19937 hasard(2024);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    uint32_t toutes[16];
+    std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
+    int compares = 0, trouves = 0, avecJokers = 0;
+    for (int essai = 0; essai < 400; ++essai) {
+        const std::string& mot = mots[static_cast<size_t>(tire(static_cast<int>(mots.size())))];
+        if (mot.size() > 15)
+            continue;
+        // Two to seven free squares, the others fixed; the word's letters there make the rack.
+        std::string motif = mot;
+        std::string rack;
+        const int libres = 2 + tire(std::min<int>(6, static_cast<int>(mot.size()) - 2));
+        for (int n = 0; n < libres;) {
+            const auto i = static_cast<size_t>(tire(static_cast<int>(mot.size())));
+            if (motif[i] == '*')
+                continue;
+            rack += Minuscule(motif[i]);
+            motif[i] = '*';
+            ++n;
+        }
+        const int jokers = tire(3);
+        for (int j = 0; j < jokers && j < libres; ++j)
+            rack[static_cast<size_t>(j)] = '?';
+        if (motif.size() < 15 && tire(3) == 0)
+            motif += '*';
+        for (char& c : motif)
+            c = Minuscule(c);
+        // The square of the last tile, then words reaching it or further.
+        int derniere = 0;
+        for (int i = 0, n = 0; i < static_cast<int>(motif.size()); ++i)
+            if (motif[static_cast<size_t>(i)] == '*' && ++n == libres)
+                derniere = i;
+        const int longMin = derniere + 1 + tire(2);
+        const Liste attendu = Compare(motif, rack, longMin, toutes);
+        ++compares;
+        trouves += !attendu.empty();
+        avecJokers += !attendu.empty() && jokers > 0;
+    }
+    EXPECT_GT(compares, 350);
+    EXPECT_GT(trouves, 150) << compares;
+    EXPECT_GT(avecJokers, 80) << trouves;
 }
 
 } // namespace
