@@ -48,6 +48,7 @@ public:
     explicit CandidatsRangee(const ClsExpressions& verificateur) : marche_(verificateur)
     {
         marche_.VerifieSuite(true);
+        longs_.Jokers(&marche_.Jokers());
     }
 
     // The results of the word generator's pattern search for `motif` whose square i takes only

@@ -68,6 +68,12 @@ bool ClsExpressions::DansListeLongue(std::string_view mot) const
     const ListeLongue* liste = ListeDeLongueur(longueur);
     if (!liste)
         return false;
+    // Most letters asked of a list are no word's: its anagram filter says so before a search.
+    uint64_t somme = 0;
+    for (const char c : mot)
+        somme += FiltreAnagrammes::Valeur(c);
+    if (!liste->Anagrammes().PeutContenir(somme))
+        return false;
     return reperes.at(static_cast<size_t>(longueur - 10)).Contient(*liste, mot);
 }
 

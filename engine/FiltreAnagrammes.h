@@ -1,8 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// One number per letter A-Z, drawn once from a fixed sequence (splitmix64).
+constexpr std::array<uint64_t, 26> TireValeursDesLettres()
+{
+    std::array<uint64_t, 26> v{};
+    uint64_t x = 0x243F6A8885A308D3ull;
+    for (uint64_t& valeur : v) {
+        x += 0x9E3779B97F4A7C15ull;
+        uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        valeur = z ^ (z >> 31);
+    }
+    return v;
+}
+inline constexpr std::array<uint64_t, 26> ValeursDesLettres = TireValeursDesLettres();
 
 // Tells whether some word of a list may be made of exactly a given multiset of letters, without
 // looking at the words: the sum of the letters' values (Valeur, one fixed random number per
@@ -11,8 +28,12 @@
 class FiltreAnagrammes
 {
 public:
-    // The value of an upper-case letter A-Z.
-    static uint64_t Valeur(char lettre);
+    // The value of an upper-case letter A-Z (0 for any other character).
+    static uint64_t Valeur(char lettre)
+    {
+        const auto i = static_cast<unsigned>(lettre - 'A');
+        return i < 26 ? ValeursDesLettres[i] : 0;
+    }
 
     // Marks the words of `longueur` letters A-Z laid one after the other in `mots`.
     void Construit(const char* mots, size_t nbMots, size_t longueur);

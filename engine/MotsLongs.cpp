@@ -65,7 +65,7 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         liste_ = ListeDeLongueur(l);
         if (!liste_ || liste_->NbMots() == 0 || liste_->Longueur() != l)
             continue;
-        if (tuiles_[0] == 0 && !AnagrammePossible(l))
+        if (tuiles_[0] == 0 ? !AnagrammePossible(l) : !PrepareJokers(l))
             continue;
         mots_ = liste_->Mots();
         longueur_ = l;
@@ -97,6 +97,29 @@ bool MotsLongs::AnagrammePossible(int l)
         if (filtre.PeutContenir(fixes + somme))
             return true;
     return false;
+}
+
+bool MotsLongs::PrepareJokers(int l)
+{
+    premierJoker_ = 0x7FFFFFEu;
+    secondJoker_.fill(0x7FFFFFEu);
+    const int jokers = tuiles_[0];
+    if (!lettresJokers_ || jokers > 2 || etoilesApres_[0] != restants_)
+        return true;
+    // Every tile laid: the word is the rack's letters, the jokers' and the fixed ones.
+    uint64_t somme = 0;
+    for (int x = 1; x <= 26; ++x)
+        somme += FiltreAnagrammes::Valeur(static_cast<char>('@' + x)) *
+                 static_cast<uint64_t>(tuiles_[static_cast<size_t>(x)]);
+    for (int i = 0; i < l; ++i)
+        if (motif_[i] != '*')
+            somme += FiltreAnagrammes::Valeur(motif_[i]);
+    const LettresDesJokers::Lettres& lettres =
+        lettresJokers_->De(liste_->Anagrammes(), somme, jokers);
+    premierJoker_ = lettres.premier;
+    if (jokers == 2)
+        secondJoker_ = lettres.second;
+    return premierJoker_ != 0;
 }
 
 void MotsLongs::AjouteSommes(uint32_t lettres, int nombre, uint64_t somme)
@@ -363,8 +386,15 @@ void MotsLongs::Verifie(int k, const char* mot)
 
 void MotsLongs::Pose(int k, int l, size_t bas, size_t haut)
 {
-    // A tile of the letter when one is left, otherwise a joker.
+    // A tile of the letter when one is left, otherwise a joker, which only plays a letter some
+    // word can be made with.
     const size_t t = tuiles_[static_cast<size_t>(l)] > 0 ? static_cast<size_t>(l) : 0;
+    if (t == 0 && nbJokers_ < 2) {
+        const uint32_t permis =
+            nbJokers_ == 0 ? premierJoker_ : secondJoker_[static_cast<size_t>(jokers_[0] - '@')];
+        if (!(permis & (1u << l)))
+            return;
+    }
     if (--tuiles_[t] == 0 && t != 0)
         lettresTuiles_ &= ~(1u << l);
     --restants_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LettresDesJokers.h"
 #include "ListeLongue.h"
 #include "MarcheMotif.h"
 
@@ -27,6 +28,10 @@ public:
     // Returns how many were reported.
     int Cherche(std::string_view motif, std::string_view rack, int longMin,
                 const uint32_t* permises, uint32_t longueurs, MarcheMotif::Recepteur& recepteur);
+
+    // Where the letters jokers may play in words laying every tile are kept; none by default,
+    // and then jokers try every letter.
+    void Jokers(LettresDesJokers* jokers) { lettresJokers_ = jokers; }
 
     // Makes the whole index of a list of 10 to 15 letters, which searches otherwise make part by
     // part as they first need it: the start-up pays for it rather than the first searches.
@@ -64,6 +69,9 @@ private:
     // False when, the rack holding no joker, no word of l letters can be made of the pattern's
     // fixed letters and some choice of tiles for its free squares, by the list's filter.
     bool AnagrammePossible(int l);
+    // For words of l letters laying every tile, one or two of them jokers: sets the letters each
+    // joker may play; false when no word can be made. Every letter otherwise.
+    bool PrepareJokers(int l);
     // Adds to sommes_ the sums of every choice of the tiles of the letters of `lettres` (bit L
     // for letter L), `nombre` tiles chosen already, their values adding up to `somme`.
     void AjouteSommes(uint32_t lettres, int nombre, uint64_t somme);
@@ -98,6 +106,9 @@ private:
     char jokers_[Largeur] = {};
     int nbJokers_ = 0;
     int trouves_ = 0;
+    LettresDesJokers* lettresJokers_ = nullptr;
+    uint32_t premierJoker_ = 0x7FFFFFEu;     // letters the first joker laid may play
+    std::array<uint32_t, 27> secondJoker_{}; // by the first joker's letter, the second's
     // The tiles the sums were made for, and the sums of the values of each choice of tiles, by
     // the number of tiles chosen.
     std::array<int, 27> tuilesSommes_{};

@@ -7,6 +7,7 @@
 #include "EngineGlobals.h"
 #include "ListesMots.h"
 #include "MarcheMotif.h"
+#include "MotsLongs.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,51 @@ TEST_F(SharedWalkTest, WalksAskedForWordsLayingEveryTileNarrowTheJokersWithoutLo
     EXPECT_GT(compares, 350);
     EXPECT_GT(trouves, 150) << compares;
     EXPECT_GT(avecJokers, 80) << trouves;
+}
+
+TEST_F(SharedWalkTest, LongWordsLayingEveryTileFindTheSameWordsWithTheJokersNarrowed)
+{
+    // The long words of a pattern, searched with the jokers' letters narrowed by the lists'
+    // anagram filters when every tile is laid, and without: the same words, jokers and order.
+    std::mt19937 hasard(77);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    LettresDesJokers memoire;
+    MotsLongs narrowed;
+    narrowed.Jokers(&memoire);
+    MotsLongs plein;
+    uint32_t toutes[16];
+    std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
+    int compares = 0, trouves = 0;
+    for (int essai = 0; essai < 300; ++essai) {
+        const ListeLongue& liste = *ListeDeLongueur(10 + tire(6));
+        const std::string mot(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
+        std::string motif = mot;
+        std::string rack;
+        const int libres = 2 + tire(6);
+        for (int n = 0; n < libres;) {
+            const auto i = static_cast<size_t>(tire(static_cast<int>(mot.size())));
+            if (motif[i] == '*')
+                continue;
+            rack += Minuscule(motif[i]);
+            motif[i] = '*';
+            ++n;
+        }
+        rack[0] = '?';
+        if (tire(2))
+            rack[1] = '?';
+        // A tile more than the word takes now and then: then none is narrowed.
+        if (tire(4) == 0)
+            rack += 'e';
+        Collecte a, b;
+        narrowed.Cherche(motif, rack, 1, toutes, 0xFC00u, a);
+        plein.Cherche(motif, rack, 1, toutes, 0xFC00u, b);
+        EXPECT_EQ(a.liste, b.liste) << motif << " " << rack;
+        ++compares;
+        trouves += !b.liste.empty();
+        memoire.Oublie();
+    }
+    EXPECT_EQ(compares, 300);
+    EXPECT_GT(trouves, 250);
 }
 
 } // namespace
