@@ -234,9 +234,12 @@ private:
         std::array<std::array<char, 15>, 15> motifs{};
         std::array<std::array<uint32_t, 31>, 15> permises{};
     };
-    // False when, by the lists' filters, no word laying the seven tiles of `Rack` (up to two
-    // jokers) fits unit u: none is made of them and the fixed letters of its pattern.
-    bool SeptTuilesPossibles(const Unite& u, const std::string& Rack);
+    // False when, by the lists' filters, no word laying seven tiles fits unit u: none is made of
+    // the fixed letters of its pattern, the tiles whose values add up to `sommeRack` and
+    // `jokers` letters more (when more than two, true).
+    bool SeptTuilesPossibles(const Unite& u, uint64_t sommeRack, int jokers);
+    // The values of the rack's letters, jokers aside, added up as the anagram filters do.
+    static uint64_t SommeDesTuiles(const std::string& Rack);
     // The pattern of unit u and the letters its squares allow, every letter past the pattern.
     void MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const;
     // Where the full search would store a move: its pass, anchor row and column, generator
@@ -246,8 +249,9 @@ private:
     // Calls f(cle) for every place of the full search's list at which the result of `longueur`
     // letters and index `index` of unit u is stored; returns how many.
     template <typename F> int Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) const;
-    void PrepareUnites(const std::string& Rack);
-    void UnitesDeLaPasse(int passe, const std::string& Rack);
+    // `septTuiles`: units where seven tiles fit are checked at once for a word laying them.
+    void PrepareUnites(const std::string& Rack, bool septTuiles = true);
+    void UnitesDeLaPasse(int passe, const std::string& Rack, bool septTuiles);
     // The move of a pattern's result as EssaieCandidats stores it; true when its place was
     // written too (the board's own scoring), false when only its word and points were.
     bool ScoreCandidat(const Unite& u, std::string_view mot, std::string_view jokers,

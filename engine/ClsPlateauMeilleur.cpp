@@ -76,18 +76,18 @@ int ClsPlateau::Emetteurs(const Unite& u, int longueur, uint32_t index, F&& f) c
     return n;
 }
 
-void ClsPlateau::PrepareUnites(const std::string& Rack)
+void ClsPlateau::PrepareUnites(const std::string& Rack, bool septTuiles)
 {
     // At most one unit per row and start column of each pass.
     unites_.clear();
     unites_.reserve(2 * 15 * 15);
-    UnitesDeLaPasse(0, Rack);
+    UnitesDeLaPasse(0, Rack, septTuiles);
     SubPlat();
-    UnitesDeLaPasse(1, Rack);
+    UnitesDeLaPasse(1, Rack, septTuiles);
     SubPlat();
 }
 
-void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
+void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack, bool septTuiles)
 {
     EtatDeLaGrille();
     Rangs& g = rangs_[static_cast<size_t>(passe)];
@@ -123,6 +123,9 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
         jouables |= c == '?' ? Toutes : Bit(c - 'a' + 1);
     }
     std::sort(valeurs.begin(), valeurs.end(), std::greater<>());
+    septTuiles = septTuiles && R == 7;
+    const uint64_t sommeRack = SommeDesTuiles(Rack);
+    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
 
     for (int r = 0; r <= 14; ++r) {
         const uint32_t occ = g.occupees[static_cast<size_t>(r)];
@@ -191,6 +194,11 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
             }
             u.borne = etat_->scores[static_cast<size_t>(r)].Borne(
                 s, valeurs.data(), R, permises.data() + s, jouables, u.bornes);
+            if (septTuiles && u.bornes[7] >= 0 && !SeptTuilesPossibles(u, sommeRack, jokers)) {
+                // No word lays the seven tiles here: the bound of six tiles or fewer holds.
+                u.bornes[7] = -1;
+                u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());
+            }
             if (u.borne < 0)
                 continue;
             u.cleMin = Cle(passe, r > 0 ? r - 1 : 0, s, 0, s, 0);
@@ -199,17 +207,22 @@ void ClsPlateau::UnitesDeLaPasse(int passe, const std::string& Rack)
     }
 }
 
-bool ClsPlateau::SeptTuilesPossibles(const Unite& u, const std::string& Rack)
+uint64_t ClsPlateau::SommeDesTuiles(const std::string& Rack)
 {
-    // A word laying the seven tiles is the rack's letters (a joker's any letter) and the
-    // pattern's fixed letters, which some word of the lists must be made of.
-    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
-    if (Rack.size() != 7 || jokers > 2)
-        return true;
     uint64_t somme = 0;
     for (const char c : Rack)
         if (c != '?')
             somme += FiltreAnagrammes::Valeur(Majuscule(c));
+    return somme;
+}
+
+bool ClsPlateau::SeptTuilesPossibles(const Unite& u, uint64_t sommeRack, int jokers)
+{
+    // A word laying the seven tiles is the rack's letters (a joker's any letter) and the
+    // pattern's fixed letters, which some word of the lists must be made of.
+    if (jokers > 2)
+        return true;
+    uint64_t somme = sommeRack;
     const char* motif = rangs_[u.passe].motifs[u.r].data() + u.s;
     const int longueur = u.longueurMotif;
     for (int i = 0; i < longueur; ++i)
@@ -275,7 +288,13 @@ bool ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
 
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
-    PrepareUnites(Rack);
+    // With two jokers, most units where seven tiles fit may hold a word laying them, by the
+    // filters: those moves are looked for first, unit by unit, each unit checked only when it
+    // may still count. With fewer, the check rules out almost every unit at once.
+    const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
+    const uint64_t sommeRack = SommeDesTuiles(Rack);
+    const bool septDAbord = Rack.size() == 7 && jokers > 0;
+    PrepareUnites(Rack, !septDAbord);
     bool trouve = false;
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
@@ -331,7 +350,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
     // and once found it rules out most units. Only the units where seven tiles fit are walked,
     // for such moves alone, from the one that may score the most.
     septVues_.assign(unites_.size(), false);
-    if (Rack.size() == 7) {
+    if (septDAbord) {
         sept_.clear();
         for (size_t i = 0; i < unites_.size(); ++i)
             if (unites_[i].bornes[7] >= 0)
@@ -346,7 +365,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                 continue;
             // Asked only of the units that may still count: most never are, once a move laying
             // seven tiles is found.
-            if (!SeptTuilesPossibles(u, Rack)) {
+            if (!SeptTuilesPossibles(u, sommeRack, jokers)) {
                 // No word lays the seven tiles here: the bound of six tiles or fewer holds.
                 u.bornes[7] = -1;
                 u.borne = *std::max_element(u.bornes.begin(), u.bornes.end());

@@ -176,6 +176,7 @@ private:
     bool sansResultat_ = false;
     uint32_t premierJoker_ = ToutesLettres;     // letters the first joker laid may play
     std::array<uint32_t, 27> secondJoker_ = {}; // by the first joker's letter, the second's
+    bool secondRestreint_ = true;               // secondJoker_ may hold fewer than every letter
     LettresDesJokers jokersPossibles_;
 
     // The openings by number of squares: every square of an opening takes every letter, so the

@@ -10,9 +10,13 @@ void MarcheMotif::PrepareJokers()
 {
     sansResultat_ = false;
     premierJoker_ = ToutesLettres;
-    secondJoker_.fill(ToutesLettres);
-    // Only results of the row checked with the fixed letters after them have known letters.
-    if (!verifieSuite_ || tuiles_ == 0)
+    if (secondRestreint_) {
+        secondJoker_.fill(ToutesLettres);
+        secondRestreint_ = false;
+    }
+    // Only results of the row checked with the fixed letters after them have known letters; a
+    // result laying every tile covers at least as many squares as there are tiles.
+    if (!verifieSuite_ || tuiles_ == 0 || longMin_ < tuiles_)
         return;
     // The square of the last tile: every result of longMin_ letters or more covers it.
     int etoiles = 0;
@@ -50,8 +54,10 @@ void MarcheMotif::PrepareJokers()
         return;
     const LettresDesJokers::Lettres& lettres = jokersPossibles_.De(*filtre, somme, jokers);
     premierJoker_ = lettres.premier;
-    if (jokers == 2)
+    if (jokers == 2) {
         secondJoker_ = lettres.second;
+        secondRestreint_ = true;
+    }
     sansResultat_ = premierJoker_ == 0;
 }
 
