@@ -37,12 +37,13 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
         rack_ = rack;
     }
     if (raccourcis_.empty()) {
-        // The first search of a board starts with the room a usual search needs.
+        // The first search of a board starts with the room a search of the best move needs;
+        // a search of every move makes it grow once.
         raccourcis_.resize(NbLieux);
-        table_.resize(2048);
-        plages_.reserve(1024);
-        candidats_.reserve(4096);
-        texte_.resize(16384);
+        table_.resize(512);
+        plages_.reserve(256);
+        candidats_.reserve(1024);
+        texte_.resize(4096);
     }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
