@@ -72,7 +72,8 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         nbJokers_ = 0;
         index_ = &IndexDe(*liste_);
         prefixe_ = 0;
-        Descend(0, 0, liste_->NbMots());
+        if (!ParLaFin(l))
+            Descend(0, 0, liste_->NbMots());
     }
     return trouves_;
 }
@@ -144,6 +145,8 @@ void MotsLongs::Indexe(const ListeLongue& liste)
     for (int a = 0; a < 26 && x.utilisable; ++a)
         if (!x.fait[static_cast<size_t>(a)])
             Partie(x, liste, a);
+    if (!x.finales)
+        Finales(x, liste);
 }
 
 MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)
@@ -154,6 +157,9 @@ MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)
         return x;
     x.version = liste.Version();
     x.fait.fill(false);
+    x.parFin = nullptr;
+    x.finales = nullptr;
+    x.propres = {};
     x.debuts.assign(26 * ParLettre, 0);
     x.lettres.assign(NbTetes * Largeur, 0);
     // Under no letter given, every letter may stand on every square.

@@ -55,6 +55,13 @@ private:
         // each first two letters: the letters found on each square (bit L for letter L),
         // Largeur per entry.
         std::vector<uint32_t> lettres;
+        // The words by their last three letters: the numbers of the words of each ending side
+        // by side, in list order, the endings in order; where each ending starts among them,
+        // 26 * 26 * 26 + 1 entries. Null when not made. They lie in a table shared by the lists
+        // or, when it is full, in `propres`.
+        const uint32_t* parFin = nullptr;
+        const uint32_t* finales = nullptr;
+        std::vector<uint32_t> propres;
     };
     static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
     static constexpr size_t ParLettre = 26 * 26 + 1;
@@ -65,6 +72,12 @@ private:
     static Index& IndexDe(const ListeLongue& liste);
     // Makes the part of first letter a (0 for A) of the index of `liste`.
     static void Partie(Index& x, const ListeLongue& liste, int a);
+    // Makes the words by their endings of the index of `liste`.
+    static void Finales(Index& x, const ListeLongue& liste);
+    // The words of l letters read by their endings rather than narrowed from their first
+    // square, when the pattern opens with free squares and its last three squares take few
+    // letters: true when done that way.
+    bool ParLaFin(int l);
 
     // False when, the rack holding no joker, no word of l letters can be made of the pattern's
     // fixed letters and some choice of tiles for its free squares, by the list's filter.
@@ -113,4 +126,5 @@ private:
     // the number of tiles chosen.
     std::array<int, 27> tuilesSommes_{};
     std::array<std::vector<uint64_t>, 8> sommes_{};
+    std::vector<uint32_t> parLaFin_; // the words of the endings a pattern takes
 };

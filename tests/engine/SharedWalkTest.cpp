@@ -296,4 +296,79 @@ TEST_F(SharedWalkTest, LongWordsLayingEveryTileFindTheSameWordsWithTheJokersNarr
     EXPECT_GT(trouves, 250);
 }
 
+TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
+{
+    // Every word of 10 to 15 letters fitting the pattern from its first square, read off the
+    // lists one by one: tiles laid left to right, a joker where no tile of the letter is left.
+    // Patterns open with free squares and often close on fixed letters, which the search may
+    // read by their endings.
+    const auto attendus = [](const std::string& motif, const std::string& rack) {
+        Liste v;
+        for (size_t l = 10; l <= motif.size(); ++l) {
+            if (l < motif.size() && motif[l] != '*')
+                continue;
+            const ListeLongue& liste = *ListeDeLongueur(static_cast<int>(l));
+            for (size_t i = 0; i < liste.NbMots(); ++i) {
+                const std::string mot(liste[i]);
+                std::string tuiles = rack;
+                std::string jokers;
+                bool va = true;
+                int posees = 0;
+                for (size_t k = 0; k < l && va; ++k) {
+                    if (motif[k] != '*') {
+                        va = Majuscule(motif[k]) == mot[k];
+                        continue;
+                    }
+                    ++posees;
+                    size_t t = tuiles.find(Minuscule(mot[k]));
+                    if (t == std::string::npos) {
+                        t = tuiles.find('?');
+                        jokers += mot[k];
+                    }
+                    va = t != std::string::npos;
+                    if (va)
+                        tuiles.erase(t, 1);
+                }
+                if (va && posees > 0)
+                    v.push_back(jokers.empty() ? mot : mot + " (" + jokers + ")");
+            }
+        }
+        return v;
+    };
+    std::mt19937 hasard(5);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    uint32_t toutes[16];
+    std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
+    MotsLongs longs;
+    int trouves = 0;
+    for (int essai = 0; essai < 60; ++essai) {
+        const ListeLongue& liste = *ListeDeLongueur(10 + tire(4));
+        const std::string mot(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
+        // Two to four free squares first, then the word's letters with a free square or two.
+        std::string motif(static_cast<size_t>(2 + tire(3)), '*');
+        std::string rack;
+        for (size_t k = 0; k < motif.size(); ++k)
+            rack += Minuscule(mot[k]);
+        motif += mot.substr(motif.size());
+        for (int n = tire(3); n > 0; --n) {
+            const auto k = static_cast<size_t>(tire(static_cast<int>(motif.size())));
+            if (motif[k] != '*') {
+                rack += Minuscule(motif[k]);
+                motif[k] = '*';
+            }
+        }
+        if (tire(2) == 0)
+            motif += '*';
+        for (int j = tire(3); j > 0; --j)
+            rack[static_cast<size_t>(j - 1)] = '?';
+        if (rack.size() < 7)
+            rack += "es";
+        Collecte c;
+        longs.Cherche(motif, rack, 1, toutes, 0xFC00u, c);
+        EXPECT_EQ(c.liste, attendus(motif, rack)) << motif << " " << rack;
+        trouves += !c.liste.empty();
+    }
+    EXPECT_GT(trouves, 50);
+}
+
 } // namespace

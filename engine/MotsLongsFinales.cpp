@@ -1,0 +1,140 @@
+// Long words read by their endings. A pattern opening with free squares makes the narrowing
+// from the first square try every letter a tile or a joker may lay on each of them; when the
+// word's last three squares take few letters, the words of those endings are fewer to read.
+#include "MotsLongs.h"
+
+#include "ZeroedTable.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+constexpr size_t NbFinales = 26 * 26 * 26;
+// The most words read by their endings: more cost more than the narrowing from the first
+// square mostly does, which rules out whole stretches at once.
+constexpr size_t MotsParLaFin = 200;
+// Entries of the table the lists' endings share: a huge page, room for the shipped lists.
+constexpr size_t EntreesPartagees = (size_t{2} << 20) / sizeof(uint32_t);
+
+// The number of the last three letters of `mot` (`longueur` letters), or NbFinales when one of
+// them is not A-Z.
+size_t Finale(const char* mot, size_t longueur)
+{
+    size_t code = 0;
+    for (size_t i = longueur - 3; i < longueur; ++i) {
+        const auto l = static_cast<size_t>(static_cast<unsigned char>(mot[i]) - 'A');
+        if (l >= 26)
+            return NbFinales;
+        code = code * 26 + l;
+    }
+    return code;
+}
+// The number of the ending whose letters are the lowest bits of a, b and c.
+size_t Code(uint32_t a, uint32_t b, uint32_t c)
+{
+    return static_cast<size_t>(((std::countr_zero(a) - 1) * 26 + std::countr_zero(b) - 1) * 26 +
+                               std::countr_zero(c) - 1);
+}
+} // namespace
+
+void MotsLongs::Finales(Index& x, const ListeLongue& liste)
+{
+    const size_t n = liste.NbMots();
+    const auto longueur = static_cast<size_t>(liste.Longueur());
+    for (size_t i = 0; i < n; ++i)
+        if (Finale(liste.Mots() + i * longueur, longueur) == NbFinales)
+            return; // not made: the words are read from their first square
+    // The lists' endings share one table, a huge page, where the system has them: made at
+    // start-up, hundreds of small pages would each cost a fault. A list that no longer fits
+    // gets room of its own.
+    static ZeroedTable<uint32_t> table;
+    static size_t prises = 0;
+    const size_t taille = n + NbFinales + 1;
+    uint32_t* place = nullptr;
+    if (prises == 0 || prises + taille > EntreesPartagees) {
+        if (prises == 0 && taille <= EntreesPartagees) {
+            table.Allocate(EntreesPartagees);
+            place = &table[0];
+            prises = taille;
+        } else {
+            x.propres.assign(taille, 0);
+            place = x.propres.data();
+        }
+    } else {
+        place = &table[prises];
+        std::fill(place, place + taille, 0u);
+        prises += taille;
+    }
+    uint32_t* parFin = place;
+    uint32_t* finales = place + n;
+    // Counted by ending, each ending's end found; the words are placed from the last, each
+    // before the words after it, which leaves every ending's start in the entry after it.
+    for (size_t i = 0; i < n; ++i)
+        ++finales[Finale(liste.Mots() + i * longueur, longueur) + 1];
+    for (size_t c = 0; c < NbFinales; ++c)
+        finales[c + 1] += finales[c];
+    for (size_t i = n; i-- > 0;)
+        parFin[--finales[Finale(liste.Mots() + i * longueur, longueur) + 1]] =
+            static_cast<uint32_t>(i);
+    std::copy(finales + 1, finales + NbFinales + 1, finales);
+    finales[NbFinales] = static_cast<uint32_t>(n);
+    x.parFin = parFin;
+    x.finales = finales;
+}
+
+bool MotsLongs::ParLaFin(int l)
+{
+    if (!index_->finales)
+        return false;
+    // An opening of one free square costs 26 stretches at most, read from the index.
+    if (motif_[0] != '*' || motif_[1] != '*')
+        return false;
+    std::array<uint32_t, 3> lettres{};
+    size_t finales = 1;
+    for (int j = 0; j < 3; ++j) {
+        const int i = l - 3 + j;
+        lettres[static_cast<size_t>(j)] =
+            motif_[i] != '*' ? 1u << (motif_[i] - '@')
+                             : (tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[i];
+        finales *= static_cast<size_t>(std::popcount(lettres[static_cast<size_t>(j)]));
+    }
+    if (finales > 26)
+        return false;
+    // Read by their endings only when those words are few, and fewer than the letters the
+    // opening's squares may take one after the other, twice over.
+    size_t mots = 0;
+    for (uint32_t a = lettres[0]; a; a &= a - 1)
+        for (uint32_t b = lettres[1]; b; b &= b - 1)
+            for (uint32_t c = lettres[2]; c; c &= c - 1) {
+                const size_t code = Code(a, b, c);
+                mots += index_->finales[code + 1] - index_->finales[code];
+            }
+    size_t ouvertures = 1;
+    for (int i = 0; i < l && motif_[i] == '*' && ouvertures < mots; ++i)
+        ouvertures *= static_cast<size_t>(
+            std::popcount((tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[i]));
+    if (mots > 2 * ouvertures || mots > MotsParLaFin)
+        return false;
+    // The words of every ending the squares take, in list order, each checked as a stretch
+    // short enough is.
+    parLaFin_.clear();
+    for (uint32_t a = lettres[0]; a; a &= a - 1)
+        for (uint32_t b = lettres[1]; b; b &= b - 1)
+            for (uint32_t c = lettres[2]; c; c &= c - 1) {
+                const size_t code = Code(a, b, c);
+                parLaFin_.insert(parLaFin_.end(), index_->parFin + index_->finales[code],
+                                 index_->parFin + index_->finales[code + 1]);
+            }
+    std::sort(parLaFin_.begin(), parLaFin_.end());
+    const char* precedent = nullptr;
+    for (const uint32_t i : parLaFin_) {
+        const char* mot = Mot(i);
+        // Each word once, should the list hold it twice.
+        if (precedent && std::memcmp(precedent, mot, static_cast<size_t>(longueur_)) == 0)
+            continue;
+        precedent = mot;
+        Verifie(0, mot);
+    }
+    return true;
+}
