@@ -288,9 +288,9 @@ bool ClsPlateau::ScoreCandidat(const Unite& u, std::string_view mot, std::string
 
 int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
 {
-    // With two jokers, most units where seven tiles fit may hold a word laying them, by the
+    // With a joker, many units where seven tiles fit may hold a word laying them, by the
     // filters: those moves are looked for first, unit by unit, each unit checked only when it
-    // may still count. With fewer, the check rules out almost every unit at once.
+    // may still count. Without one, the check rules out almost every unit at once.
     const int jokers = static_cast<int>(std::count(Rack.begin(), Rack.end(), '?'));
     const uint64_t sommeRack = SommeDesTuiles(Rack);
     const bool septDAbord = Rack.size() == 7 && jokers > 0;
