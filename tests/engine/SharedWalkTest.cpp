@@ -61,6 +61,23 @@ Liste AvecSuite(const ClsExpressions& e, const Liste& tous, const std::string& m
     return v;
 }
 
+// Frees `libres` squares of `mot` picked at random: `motif` is the word with "*" there, `rack`
+// their letters in lower case.
+void LibereCases(const std::string& mot, int libres, std::mt19937& hasard, std::string& motif,
+                 std::string& rack)
+{
+    motif = mot;
+    rack.clear();
+    for (int n = 0; n < libres;) {
+        const auto i = static_cast<size_t>(hasard() % static_cast<unsigned>(mot.size()));
+        if (motif[i] == '*')
+            continue;
+        rack += Minuscule(motif[i]);
+        motif[i] = '*';
+        ++n;
+    }
+}
+
 // The walk's results written as the word generator writes them.
 class Collecte : public MarcheMotif::Recepteur
 {
@@ -217,17 +234,10 @@ TEST_F(SharedWalkTest, WalksAskedForWordsLayingEveryTileNarrowTheJokersWithoutLo
         if (mot.size() > 15)
             continue;
         // Two to seven free squares, the others fixed; the word's letters there make the rack.
-        std::string motif = mot;
+        std::string motif;
         std::string rack;
         const int libres = 2 + tire(std::min<int>(6, static_cast<int>(mot.size()) - 2));
-        for (int n = 0; n < libres;) {
-            const auto i = static_cast<size_t>(tire(static_cast<int>(mot.size())));
-            if (motif[i] == '*')
-                continue;
-            rack += Minuscule(motif[i]);
-            motif[i] = '*';
-            ++n;
-        }
+        LibereCases(mot, libres, hasard, motif, rack);
         const int jokers = tire(3);
         for (int j = 0; j < jokers && j < libres; ++j)
             rack[static_cast<size_t>(j)] = '?';
@@ -267,17 +277,9 @@ TEST_F(SharedWalkTest, LongWordsLayingEveryTileFindTheSameWordsWithTheJokersNarr
     for (int essai = 0; essai < 300; ++essai) {
         const ListeLongue& liste = *ListeDeLongueur(10 + tire(6));
         const std::string mot(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
-        std::string motif = mot;
+        std::string motif;
         std::string rack;
-        const int libres = 2 + tire(6);
-        for (int n = 0; n < libres;) {
-            const auto i = static_cast<size_t>(tire(static_cast<int>(mot.size())));
-            if (motif[i] == '*')
-                continue;
-            rack += Minuscule(motif[i]);
-            motif[i] = '*';
-            ++n;
-        }
+        LibereCases(mot, 2 + tire(6), hasard, motif, rack);
         rack[0] = '?';
         if (tire(2))
             rack[1] = '?';
