@@ -299,6 +299,10 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
     CoupTrouve meilleur{};
     uint64_t cleMeilleur = 0;
     int passeMeilleur = 0;
+    // The unit whose walk for seven tiles gave the best's place; none otherwise. That walk
+    // numbers its results among those of seven tiles only.
+    const Unite* grainePlace = nullptr;
+    const Unite* graine = nullptr; // the unit walked for seven tiles, while it is
     CoupTrouve coup{};
     EngineHost& host = Host();
     // Weighs a move of the unit, the index-th of its list, of `longueur` letters.
@@ -321,6 +325,7 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
             meilleur = coup;
             cleMeilleur = cle;
             passeMeilleur = u.passe;
+            grainePlace = graine;
         }
     };
     // Walks the unit's pattern for results of longMin letters or more and weighs them.
@@ -372,7 +377,9 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                 continue;
             }
             host.ProcessEvents();
+            graine = &u;
             marche(u, std::max<int>(u.longMin, u.longueurs[7]));
+            graine = nullptr;
             septVues_[o & 0xFFFFu] = true;
         }
     }
@@ -413,6 +420,13 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                 // The seven tiles' walk gave every result that can still count.
                 if (k >= 7 && septVues_[o & 0xFFFFu])
                     continue;
+                // Walked again for fewer tiles, the unit numbers its results anew, the seven
+                // tiles' among the others: the best's place, if its walk for seven tiles gave
+                // it, is worked out again when its move comes.
+                if (grainePlace == &u) {
+                    cleMeilleur = UINT64_MAX;
+                    grainePlace = nullptr;
+                }
                 host.ProcessEvents();
                 marche(u, longMin);
                 continue;
