@@ -6,6 +6,7 @@
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
+#include "PlateauDeTest.h"
 #include "PositionsBench.h"
 #include "RecordingHost.h"
 
@@ -220,6 +221,40 @@ TEST_F(BestMoveSearchTest, WholeGamesGetTheFullSearchsChoiceTurnAfterTurn)
         }
     }
     EXPECT_GE(tours, 150);
+}
+
+// A unit walked first for its moves laying seven tiles, then again for fewer: a shorter move
+// that ties the seven tiles' one and comes first in the full list is the one chosen.
+class BestMoveTieTest : public RemiseAZeroMoteur
+{
+protected:
+    RecordingHost host;
+};
+
+TEST_F(BestMoveTieTest, AShorterMoveTyingTheSevenTilesOneAndComingFirstWins)
+{
+    ASSERT_TRUE(ChargeDicoDeTest({"ZK", "ZABCKDEF"}));
+    // Row F has letter premiums only, three times on F2 and F6. ZK from F1: 10 + 3 x 30 = 100.
+    // ZABCKDEF, its A a joker on F2: 10 + 0 + 1 + 1 + 30 + 3 x 2 + 1 + 1 + 50 = 100. The walk
+    // tries the K before the joker on F2: ZK comes first.
+    ValeurLettre.fill(1);
+    ValeurLettre['Z' - 'A'] = 10;
+    ValeurLettre['K' - 'A'] = 30;
+    ValeurLettre['D' - 'A'] = 2;
+    for (const bool meilleurSeul : {false, true}) {
+        ClsPlateau plateau;
+        // Y, Z and X down column 1: no word goes through them, nor beside the Y and the X.
+        PoseLettres(plateau, 0, 4, "y");
+        PoseLettres(plateau, 0, 5, "z");
+        PoseLettres(plateau, 0, 6, "x");
+        plateau.SubWordFirst(false);
+        const Choix c =
+            meilleurSeul ? MeilleurSeul(plateau, "bckdef?") : PleineRecherche(plateau, "bckdef?");
+        ASSERT_TRUE(c.w) << meilleurSeul;
+        EXPECT_EQ(c.w->Express() + " " + c.w->Place() + " " + std::to_string(c.w->CountP()),
+                  "zk F1 100")
+            << meilleurSeul;
+    }
 }
 
 } // namespace
