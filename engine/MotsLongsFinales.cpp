@@ -14,6 +14,8 @@ constexpr size_t NbFinales = 26 * 26 * 26;
 // The most words read by their endings: more cost more than the narrowing from the first
 // square mostly does, which rules out whole stretches at once.
 constexpr size_t MotsParLaFin = 200;
+// The most words of the endings read against the fixed letters before them: a quick test each.
+constexpr size_t MotsLusParLaFin = 4096;
 // Entries of the table the lists' endings share: a huge page, room for the shipped lists.
 constexpr size_t EntreesPartagees = (size_t{2} << 20) / sizeof(uint32_t);
 
@@ -101,31 +103,43 @@ bool MotsLongs::ParLaFin(int l)
     }
     if (finales > 26)
         return false;
-    // Read by their endings only when those words are few, and fewer than the letters the
-    // opening's squares may take one after the other, twice over.
-    size_t mots = 0;
+    // The fixed letters right before the ending, squares debut to l - 4: the words of an ending
+    // are read quickly against them, and only those holding them are checked whole.
+    int debut = l - 3;
+    while (debut > 0 && motif_[debut - 1] != '*')
+        --debut;
+    size_t lus = 0;
     for (uint32_t a = lettres[0]; a; a &= a - 1)
         for (uint32_t b = lettres[1]; b; b &= b - 1)
             for (uint32_t c = lettres[2]; c; c &= c - 1) {
                 const size_t code = Code(a, b, c);
-                mots += index_->finales[code + 1] - index_->finales[code];
+                lus += index_->finales[code + 1] - index_->finales[code];
             }
+    // Read by their endings only when the words read are fewer than twice the letters the
+    // opening's squares may take one after the other, each of which costs a stretch of the list;
+    // and few, or quickly read against fixed letters before the ending.
     size_t ouvertures = 1;
-    for (int i = 0; i < l && motif_[i] == '*' && ouvertures < mots; ++i)
+    for (int i = 0; i < l && motif_[i] == '*' && ouvertures < lus; ++i)
         ouvertures *= static_cast<size_t>(
             std::popcount((tuiles_[0] > 0 ? 0x7FFFFFEu : lettresTuiles_) & permises_[i]));
-    if (mots > 2 * ouvertures || mots > MotsParLaFin)
+    if (debut < l - 3 ? lus > MotsLusParLaFin || lus > 2 * ouvertures
+                      : lus > MotsParLaFin || lus > 2 * ouvertures)
         return false;
-    // The words of every ending the squares take, in list order, each checked as a stretch
-    // short enough is.
     parLaFin_.clear();
     for (uint32_t a = lettres[0]; a; a &= a - 1)
         for (uint32_t b = lettres[1]; b; b &= b - 1)
             for (uint32_t c = lettres[2]; c; c &= c - 1) {
                 const size_t code = Code(a, b, c);
-                parLaFin_.insert(parLaFin_.end(), index_->parFin + index_->finales[code],
-                                 index_->parFin + index_->finales[code + 1]);
+                for (const uint32_t* m = index_->parFin + index_->finales[code];
+                     m != index_->parFin + index_->finales[code + 1]; ++m)
+                    if (std::memcmp(Mot(*m) + debut, motif_ + debut,
+                                    static_cast<size_t>(l - 3 - debut)) == 0)
+                        parLaFin_.push_back(*m);
             }
+    // Too many hold them: the narrowing from the first square is the cheaper.
+    if (parLaFin_.size() > 2 * ouvertures || parLaFin_.size() > MotsParLaFin)
+        return false;
+    // Those words in list order, each checked as a stretch short enough is.
     std::sort(parLaFin_.begin(), parLaFin_.end());
     const char* precedent = nullptr;
     for (const uint32_t i : parLaFin_) {
