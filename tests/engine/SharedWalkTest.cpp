@@ -343,17 +343,20 @@ TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
     std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
     MotsLongs longs;
     int trouves = 0;
-    for (int essai = 0; essai < 60; ++essai) {
+    for (int essai = 0; essai < 80; ++essai) {
         const ListeLongue& liste = *ListeDeLongueur(10 + tire(4));
         const std::string mot(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
-        // Two to four free squares first, then the word's letters with a free square or two.
+        // Two to four free squares first, then the word's letters with a free square or two,
+        // every other time one of its last three.
         std::string motif(static_cast<size_t>(2 + tire(3)), '*');
         std::string rack;
         for (size_t k = 0; k < motif.size(); ++k)
             rack += Minuscule(mot[k]);
         motif += mot.substr(motif.size());
-        for (int n = tire(3); n > 0; --n) {
-            const auto k = static_cast<size_t>(tire(static_cast<int>(motif.size())));
+        for (int n = tire(3) + essai % 2; n > 0; --n) {
+            const auto k = n == 1 && essai % 2
+                               ? mot.size() - 1 - static_cast<size_t>(tire(3))
+                               : static_cast<size_t>(tire(static_cast<int>(motif.size())));
             if (motif[k] != '*') {
                 rack += Minuscule(motif[k]);
                 motif[k] = '*';
@@ -370,7 +373,7 @@ TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
         EXPECT_EQ(c.liste, attendus(motif, rack)) << motif << " " << rack;
         trouves += !c.liste.empty();
     }
-    EXPECT_GT(trouves, 50);
+    EXPECT_GT(trouves, 65);
 }
 
 } // namespace
