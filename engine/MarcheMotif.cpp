@@ -66,6 +66,7 @@ void MarcheMotif::Prepare(std::string_view motif, std::string_view rack, int lon
     restants_ = tuiles_;
     nbJokers_ = 0;
     PrepareJokers();
+    PrepareSuites();
 }
 
 uint32_t MarcheMotif::LettresDesTuiles(uint32_t tuiles) const
@@ -97,7 +98,7 @@ inline bool MarcheMotif::Descend(int32_t fils, int p) const
     if (restants_ == 0)
         return FermeApres(p);
     const int profondeur = dico_->ProfondeurSousLaPlace(fils);
-    return profondeur > 0 && p + profondeur >= longMin_;
+    return profondeur > 0 && p + profondeur >= longMin_ && p < longMax_;
 }
 
 void MarcheMotif::Motif(int32_t noeud, int p)
@@ -287,7 +288,7 @@ void MarcheMotif::FinDeMotif(int p)
     // Every tile is down: the word may still end on the fixed letters that close the pattern
     // (or be longer than the tree holds); it is then reported without them, unless it is a
     // word by itself, already reported when its last tile was laid.
-    if (p == 0 || p >= longueur_ || p < longMin_)
+    if (p == 0 || p >= longueur_ || p < longMin_ || p > longMax_)
         return;
     for (int i = p; i < longueur_; ++i) {
         if (motif_[i] == '*')
@@ -303,7 +304,7 @@ void MarcheMotif::FinDeMotif(int p)
 
 inline void MarcheMotif::Stocke(int longueur, int32_t noeud)
 {
-    if (verifieSuite_ && !SuiteValide(mot_, longueur, noeud))
+    if (verifieSuite_ && (longueur > longMax_ || !SuiteValide(mot_, longueur, noeud)))
         return;
     recepteur_->Resultat(std::string_view(mot_, static_cast<size_t>(longueur)),
                          std::string_view(jokers_, static_cast<size_t>(nbJokers_)));

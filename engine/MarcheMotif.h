@@ -102,6 +102,8 @@ private:
     // the lists must be made of them, the jokers' letters included. Sets the letters each joker
     // may play (every letter when that does not hold) and sansResultat_ when no word can be.
     void PrepareJokers();
+    // Sets longMax_, and sansResultat_ when no result can be reported.
+    void PrepareSuites();
     // The letters the next joker laid may play.
     uint32_t LettresDuJoker() const
     {
@@ -160,6 +162,7 @@ private:
     char motif_[Largeur] = {};          // letter of a fixed square, '*' for a free one
     int derniereEtoile_ = -1;           // the pattern's last free square
     int8_t finFixes_[Largeur + 1] = {}; // the first free square from i on, or longueur_
+    int longMax_ = Largeur;             // the longest result that may be reported
     bool verifieSuite_ = false;
     int rack_[32] = {}; // letter of each tile (A = 1), 0 for a joker; jokers last
     int tuiles_ = 0;

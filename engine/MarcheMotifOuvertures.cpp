@@ -192,7 +192,7 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
 
 inline void MarcheMotif::Rend(const Trouve& t)
 {
-    if (t.longueur < longMin_)
+    if (t.longueur < longMin_ || t.longueur > longMax_)
         return;
     if (verifieSuite_ && !SuiteValide(texte_.data() + t.debut, t.longueur, t.noeud))
         return;
@@ -212,7 +212,8 @@ void MarcheMotif::Rejoue(const Ouverture& o)
     // enough, and none without tiles can close on fixed letters: only the results are left.
     const uint32_t peutSuivre =
         fixe ? o.suivantes & (1u << (motif_[k] - '@')) : o.jouables & permises_[k];
-    if ((!peutSuivre || k + o.profondeur < longMin_) && !(o.sansTuiles && fixe && FermeApres(k))) {
+    if ((!peutSuivre || k + o.profondeur < longMin_ || k >= longMax_) &&
+        !(o.sansTuiles && fixe && FermeApres(k) && k <= longMax_)) {
         if (rendre)
             for (const Trouve& t : o.trouves)
                 Rend(t);
@@ -229,9 +230,10 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         if (f.restants > 0) {
             const uint32_t suivantes =
                 fixe ? 1u << (motif_[k] - '@') : permises_[k] & LettresLibres(f.utilises);
-            if (!(f.suivantes & suivantes) || f.profondeur == 0 || k + f.profondeur < longMin_)
+            if (!(f.suivantes & suivantes) || f.profondeur == 0 || k + f.profondeur < longMin_ ||
+                k >= longMax_)
                 continue;
-        } else if (!FermeApres(k)) {
+        } else if (!FermeApres(k) || k > longMax_) {
             continue;
         }
         if (f.nbJokers > 0 && !JokersPossibles(f.jokers, f.nbJokers))

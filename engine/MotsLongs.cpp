@@ -160,6 +160,7 @@ MotsLongs::Index& MotsLongs::IndexDe(const ListeLongue& liste)
     x.parFin = nullptr;
     x.finales = nullptr;
     x.propres = {};
+    x.fins.clear();
     x.debuts.assign(26 * ParLettre, 0);
     x.lettres.assign(NbTetes * Largeur, 0);
     // Under no letter given, every letter may stand on every square.

@@ -37,6 +37,10 @@ public:
     // part as they first need it: the start-up pays for it rather than the first searches.
     static void Indexe(const ListeLongue& liste);
 
+    // False when no word of `liste` (10 to 15 letters) ends with the n letters of `fin` (A-Z),
+    // 3 <= n < its length; true when some may. Answers are kept until the list changes.
+    static bool FinPossible(const ListeLongue& liste, const char* fin, int n);
+
 private:
     static constexpr int Largeur = 15;
 
@@ -62,6 +66,13 @@ private:
         const uint32_t* parFin = nullptr;
         const uint32_t* finales = nullptr;
         std::vector<uint32_t> propres;
+        // Answers of FinPossible, one per slot of a table indexed by the ending's hash.
+        struct Fin
+        {
+            std::array<char, Largeur> lettres{}; // the ending, NUL after it; empty when unused
+            bool possible = false;
+        };
+        std::vector<Fin> fins;
     };
     static constexpr size_t NbTetes = 1 + 26 + 26 * 26;
     static constexpr size_t ParLettre = 26 * 26 + 1;

@@ -16,6 +16,8 @@ constexpr size_t NbFinales = 26 * 26 * 26;
 constexpr size_t MotsParLaFin = 200;
 // The most words of the endings read against the fixed letters before them: a quick test each.
 constexpr size_t MotsLusParLaFin = 4096;
+// Answers of FinPossible kept per list.
+constexpr size_t FinsConnues = 512;
 // Entries of the table the lists' endings share: a huge page, room for the shipped lists.
 constexpr size_t EntreesPartagees = (size_t{2} << 20) / sizeof(uint32_t);
 
@@ -32,6 +34,22 @@ size_t Finale(const char* mot, size_t longueur)
     }
     return code;
 }
+// An entry of the words by their endings: the word's number in its list, then the three letters
+// before its ending.
+constexpr int BitsDuMot = 17;
+constexpr uint32_t MasqueMot = (1u << BitsDuMot) - 1;
+// The three letters before the ending of `mot` (`longueur` letters), the nearest first, five
+// bits each (A = 1, 0 for any other character), as an entry holds them.
+uint32_t AvantLaFin(const char* mot, size_t longueur)
+{
+    uint32_t lettres = 0;
+    for (size_t j = 0; j < 3; ++j) {
+        const auto l =
+            static_cast<uint32_t>(static_cast<unsigned char>(mot[longueur - 4 - j])) - '@';
+        lettres |= (l >= 1 && l <= 26 ? l : 0u) << (5 * j);
+    }
+    return lettres << BitsDuMot;
+}
 // The number of the ending whose letters are the lowest bits of a, b and c.
 size_t Code(uint32_t a, uint32_t b, uint32_t c)
 {
@@ -44,9 +62,11 @@ void MotsLongs::Finales(Index& x, const ListeLongue& liste)
 {
     const size_t n = liste.NbMots();
     const auto longueur = static_cast<size_t>(liste.Longueur());
+    if (n > MasqueMot + 1)
+        return; // not made: the words are read from their first square
     for (size_t i = 0; i < n; ++i)
         if (Finale(liste.Mots() + i * longueur, longueur) == NbFinales)
-            return; // not made: the words are read from their first square
+            return;
     // The lists' endings share one table, a huge page, where the system has them: made at
     // start-up, hundreds of small pages would each cost a fault. A list that no longer fits
     // gets room of its own.
@@ -76,13 +96,57 @@ void MotsLongs::Finales(Index& x, const ListeLongue& liste)
         ++finales[Finale(liste.Mots() + i * longueur, longueur) + 1];
     for (size_t c = 0; c < NbFinales; ++c)
         finales[c + 1] += finales[c];
-    for (size_t i = n; i-- > 0;)
-        parFin[--finales[Finale(liste.Mots() + i * longueur, longueur) + 1]] =
-            static_cast<uint32_t>(i);
+    for (size_t i = n; i-- > 0;) {
+        const char* mot = liste.Mots() + i * longueur;
+        parFin[--finales[Finale(mot, longueur) + 1]] =
+            static_cast<uint32_t>(i) | AvantLaFin(mot, longueur);
+    }
     std::copy(finales + 1, finales + NbFinales + 1, finales);
     finales[NbFinales] = static_cast<uint32_t>(n);
     x.parFin = parFin;
     x.finales = finales;
+}
+
+bool MotsLongs::FinPossible(const ListeLongue& liste, const char* fin, int n)
+{
+    const int longueur = liste.Longueur();
+    if (longueur < 10 || longueur > Largeur || n < 3 || n >= longueur)
+        return true;
+    Index& x = IndexDe(liste);
+    const size_t code = Finale(fin, static_cast<size_t>(n));
+    if (!x.finales || code == NbFinales)
+        return true;
+    const uint32_t* premier = x.parFin + x.finales[code];
+    const uint32_t* dernier = x.parFin + x.finales[code + 1];
+    if (premier == dernier || n == 3)
+        return premier != dernier;
+    // The words of its last three letters are read against the letters before them, once per
+    // ending: the rows of a board ask the same endings search after search.
+    Index::Fin cle;
+    std::copy_n(fin, n, cle.lettres.begin());
+    size_t h = 0;
+    for (int i = 0; i < n; ++i)
+        h = h * 31 + static_cast<unsigned char>(fin[i]);
+    if (x.fins.empty())
+        x.fins.resize(FinsConnues);
+    Index::Fin& connue = x.fins[(h ^ (h >> 9)) % FinsConnues];
+    if (connue.lettres == cle.lettres)
+        return connue.possible;
+    // The three letters before the ending are in the entries; the rest is read in the words.
+    const int lus = std::min(n - 3, 3);
+    uint32_t voulues = 0;
+    for (int j = 0; j < lus; ++j)
+        voulues |= static_cast<uint32_t>(fin[n - 4 - j] - '@') << (BitsDuMot + 5 * j);
+    const uint32_t masque = ((uint32_t{1} << (5 * lus)) - 1) << BitsDuMot;
+    const size_t reste = static_cast<size_t>(n - 3 - lus);
+    const char* debut = liste.Mots() + (longueur - n);
+    cle.possible = std::any_of(premier, dernier, [&](uint32_t m) {
+        return (m & masque) == voulues &&
+               std::memcmp(debut + (m & MasqueMot) * static_cast<size_t>(longueur), fin, reste) ==
+                   0;
+    });
+    connue = cle;
+    return cle.possible;
 }
 
 bool MotsLongs::ParLaFin(int l)
@@ -132,9 +196,9 @@ bool MotsLongs::ParLaFin(int l)
                 const size_t code = Code(a, b, c);
                 for (const uint32_t* m = index_->parFin + index_->finales[code];
                      m != index_->parFin + index_->finales[code + 1]; ++m)
-                    if (std::memcmp(Mot(*m) + debut, motif_ + debut,
+                    if (std::memcmp(Mot(*m & MasqueMot) + debut, motif_ + debut,
                                     static_cast<size_t>(l - 3 - debut)) == 0)
-                        parLaFin_.push_back(*m);
+                        parLaFin_.push_back(*m & MasqueMot);
             }
     // Too many hold them: the narrowing from the first square is the cheaper.
     if (parLaFin_.size() > 2 * ouvertures || parLaFin_.size() > MotsParLaFin)

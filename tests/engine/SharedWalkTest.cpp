@@ -376,4 +376,76 @@ TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
     EXPECT_GT(trouves, 65);
 }
 
+TEST_F(SharedWalkTest, AnEndingIsPossibleExactlyWhenSomeLongWordEndsWithIt)
+{
+    // Endings of 3 to 14 letters cut from the lists' words, every other one with a letter
+    // changed, against a reading of the whole list; asked twice, the second answer kept.
+    std::mt19937 hasard(31);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    int possibles = 0, impossibles = 0;
+    for (int essai = 0; essai < 600; ++essai) {
+        const ListeLongue& liste = *ListeDeLongueur(10 + tire(6));
+        const int longueur = liste.Longueur();
+        std::string fin(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
+        fin = fin.substr(static_cast<size_t>(1 + tire(longueur - 3)));
+        if (essai % 2)
+            fin[static_cast<size_t>(tire(static_cast<int>(fin.size())))] =
+                static_cast<char>('A' + tire(26));
+        bool attendu = false;
+        for (size_t i = 0; i < liste.NbMots() && !attendu; ++i)
+            attendu = liste[i].substr(static_cast<size_t>(longueur) - fin.size()) == fin;
+        const int n = static_cast<int>(fin.size());
+        EXPECT_EQ(MotsLongs::FinPossible(liste, fin.data(), n), attendu) << fin << " " << longueur;
+        EXPECT_EQ(MotsLongs::FinPossible(liste, fin.data(), n), attendu) << fin << " " << longueur;
+        (attendu ? possibles : impossibles) += 1;
+    }
+    EXPECT_GT(possibles, 300);
+    EXPECT_GT(impossibles, 150);
+}
+
+TEST_F(SharedWalkTest, FixedLettersPastTheNinthSquareDropOnlyResultsNoRowWordCanHold)
+{
+    // Results followed by fixed letters running past the ninth square make a row word of ten
+    // letters or more: where no long word ends with those letters, the walk skips them. Patterns
+    // are long words with free squares before such a run, the run every other time with a
+    // letter changed, and sometimes more squares after it; the checked results must stay the
+    // generator's.
+    std::mt19937 hasard(404);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    uint32_t toutes[16];
+    std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
+    int compares = 0, gardes = 0, sansFin = 0;
+    for (int essai = 0; essai < 240; ++essai) {
+        const ListeLongue& liste = *ListeDeLongueur(10 + tire(4));
+        const std::string mot(liste[static_cast<size_t>(tire(static_cast<int>(liste.NbMots())))]);
+        // The run starts on square 2 to 9; two free squares or more before it.
+        const int debut = 2 + tire(8);
+        std::string motif;
+        std::string rack;
+        LibereCases(mot.substr(0, static_cast<size_t>(debut)), std::max(2, tire(debut + 1)), hasard,
+                    motif, rack);
+        std::string run = mot.substr(static_cast<size_t>(debut));
+        if (essai % 2)
+            run[static_cast<size_t>(tire(static_cast<int>(run.size())))] =
+                static_cast<char>('A' + tire(26));
+        motif += run;
+        if (motif.size() < 14 && tire(3) == 0)
+            motif += tire(2) ? "*" : "*s";
+        if (tire(3) == 0)
+            rack[0] = '?';
+        if (rack.size() < 7 && tire(2))
+            rack += 'e';
+        sansFin += !MotsLongs::FinPossible(*ListeDeLongueur(static_cast<int>(mot.size())),
+                                           run.data(), static_cast<int>(run.size()));
+        for (char& c : motif)
+            c = Minuscule(c);
+        const Liste tous = Compare(motif, rack, 1 + tire(debut), toutes);
+        ++compares;
+        gardes += !AvecSuite(plain, tous, motif).empty();
+    }
+    EXPECT_EQ(compares, 240);
+    EXPECT_GT(sansFin, 80);
+    EXPECT_GT(gardes, 120) << sansFin;
+}
+
 } // namespace
