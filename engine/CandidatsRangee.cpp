@@ -3,6 +3,7 @@
 #include "Casse.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -43,7 +44,7 @@ CandidatsRangee::Liste CandidatsRangee::De(std::string_view motif, const std::st
         table_.resize(512);
         plages_.reserve(256);
         candidats_.reserve(1024);
-        texte_.resize(4096);
+        GrandirTexte(4096);
     }
     Raccourci& raccourci = raccourcis_.at(static_cast<size_t>(lieu));
     if (raccourci.generation == generation_ && raccourci.longueur == motif.size() &&
@@ -187,7 +188,7 @@ bool CandidatsRangee::DejaTrouve(std::string_view motif, uint32_t premier, std::
         if (n != mot.size())
             continue;
         // The results are kept in lower case, the long words come in upper case.
-        const char* t = texte_.data() + c.debut;
+        const char* t = texte_.get() + c.debut;
         bool pareil = true;
         for (size_t j = 0; j < n && pareil; ++j)
             pareil = Minuscule(j < c.longueur ? t[j] : motif[j]) == Minuscule(mot[j]);
@@ -199,17 +200,27 @@ bool CandidatsRangee::DejaTrouve(std::string_view motif, uint32_t premier, std::
     return false;
 }
 
+void CandidatsRangee::GrandirTexte(size_t capacite)
+{
+    // Left uninitialised: only the characters in use are copied.
+    std::unique_ptr<char[]> texte(new char[capacite]);
+    if (tailleTexte_ > 0)
+        std::memcpy(texte.get(), texte_.get(), tailleTexte_);
+    texte_ = std::move(texte);
+    capaciteTexte_ = capacite;
+}
+
 void CandidatsRangee::Remplissage::Resultat(std::string_view mot, std::string_view jokers)
 {
     // The walk checked the result with the fixed letters after it.
     // The text grows by whole blocks; only its first tailleTexte_ characters are in use.
     const size_t n = mot.size() + jokers.size();
-    if (c_.tailleTexte_ + n > c_.texte_.size())
-        c_.texte_.resize(std::max<size_t>(2 * c_.texte_.size(), 4096));
+    if (c_.tailleTexte_ + n > c_.capaciteTexte_)
+        c_.GrandirTexte(std::max<size_t>(2 * c_.capaciteTexte_, 4096));
     c_.candidats_.push_back({static_cast<uint32_t>(c_.tailleTexte_),
                              static_cast<uint8_t>(mot.size()),
                              static_cast<uint8_t>(jokers.size())});
-    char* t = c_.texte_.data() + c_.tailleTexte_;
+    char* t = c_.texte_.get() + c_.tailleTexte_;
     for (char c : mot)
         *t++ = static_cast<char>(c + ('a' - 'A'));
     for (char c : jokers)

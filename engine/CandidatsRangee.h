@@ -5,6 +5,7 @@
 #include "MotsLongs.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,10 +136,12 @@ private:
     // The lists of the key cle_, made empty (tour 0) when the rack never asked it.
     Plage& PlageDe(uint32_t& numero);
     void Agrandit();
+    // Room for `capacite` characters of text, those in use kept.
+    void GrandirTexte(size_t capacite);
 
     Liste Vue(const Plage& p) const
     {
-        return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.data()};
+        return {candidats_.data() + p.premier, candidats_.data() + p.fin, texte_.get()};
     }
 
     MarcheMotif marche_;
@@ -154,7 +157,10 @@ private:
     std::vector<Raccourci> raccourcis_; // by place
     uint32_t generation_ = 1;
     std::vector<Candidat> candidats_;
-    std::string texte_;
+    // The results' letters: room for capaciteTexte_ characters, left unwritten until used, so
+    // that growing costs no page beyond those in use.
+    std::unique_ptr<char[]> texte_;
+    size_t capaciteTexte_ = 0;
     size_t tailleTexte_ = 0;
     std::string rack_;
     std::string cle_;

@@ -62,15 +62,15 @@ private:
     // The walk's state on reaching the last square of an opening, in walk order.
     struct Frontiere
     {
-        int32_t noeud;      // node below the letters laid
-        uint32_t avant;     // results of the opening found before it
-        uint32_t utilises;  // tiles laid
-        uint32_t suivantes; // letters that may follow: they end a word or lead on (a superset)
-        uint8_t restants;   // tiles left
+        int32_t noeud;         // node below the letters laid
+        uint32_t avant;        // results of the opening found before it
+        uint32_t utilises;     // tiles laid
+        uint32_t suivantes;    // letters that may follow: they end a word or lead on (a superset)
+        uint16_t placesJokers; // the squares of the jokers laid, bit i for square i
+        uint8_t restants;      // tiles left
         uint8_t nbJokers;
         uint8_t profondeur; // levels of nodes below `noeud`
         char mot[Largeur];
-        char jokers[Largeur];
     };
     // A result of an opening: where its letters, then its jokers' letters, lie in the text.
     struct Trouve

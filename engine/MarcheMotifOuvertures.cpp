@@ -159,7 +159,8 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
                        static_cast<uint8_t>(f.nbJokers + (joker ? 1 : 0))};
         texte_.append(f.mot, static_cast<size_t>(k - 1));
         texte_ += c;
-        texte_.append(f.jokers, f.nbJokers);
+        for (uint32_t m = f.placesJokers; m; m &= m - 1)
+            texte_ += f.mot[std::countr_zero(m)];
         if (joker)
             texte_ += c;
         o.trouves.push_back(t);
@@ -178,8 +179,10 @@ void MarcheMotif::Prolonge(Ouverture& o, const Frontiere& f, int tuile, int lett
     suite.utilises = f.utilises | (1u << tuile);
     suite.restants = static_cast<uint8_t>(f.restants - 1);
     suite.mot[k - 1] = c;
-    if (joker)
-        suite.jokers[suite.nbJokers++] = c;
+    if (joker) {
+        suite.placesJokers = static_cast<uint16_t>(suite.placesJokers | 1u << (k - 1));
+        ++suite.nbJokers;
+    }
     o.frontieres.push_back(suite);
     if (suite.restants == 0) {
         o.sansTuiles = true;
@@ -236,14 +239,17 @@ void MarcheMotif::Rejoue(const Ouverture& o)
         } else if (!FermeApres(k) || k > longMax_) {
             continue;
         }
-        if (f.nbJokers > 0 && !JokersPossibles(f.jokers, f.nbJokers))
+        // The jokers' letters, left to right as they were laid.
+        int j = 0;
+        for (uint32_t m = f.placesJokers; m; m &= m - 1)
+            jokers_[j++] = f.mot[std::countr_zero(m)];
+        if (j > 0 && !JokersPossibles(jokers_, j))
             continue;
         utilises_ = f.utilises;
         restants_ = f.restants;
         nbJokers_ = f.nbJokers;
-        // Whole arrays: a copy of fixed size, past the k letters and the jokers laid.
-        std::memcpy(mot_, f.mot, sizeof mot_);
-        std::memcpy(jokers_, f.jokers, sizeof jokers_);
+        // A whole array: a copy of fixed size, past the k letters.
+        std::memcpy(mot_, f.mot, sizeof f.mot);
         Motif(f.noeud, k);
     }
     if (rendre)
