@@ -63,7 +63,7 @@ int MotsLongs::Cherche(std::string_view motif, std::string_view rack, int longMi
         if (etoilesApres_[0] == 0 || etoilesApres_[0] > restants_)
             continue;
         liste_ = ListeDeLongueur(l);
-        if (!liste_ || liste_->NbMots() == 0 || liste_->Longueur() != l)
+        if (!liste_ || liste_->NbMots() == 0 || liste_->Longueur() != l || !MotifPossible(l))
             continue;
         if (tuiles_[0] == 0 ? !AnagrammePossible(l) : !PrepareJokers(l))
             continue;

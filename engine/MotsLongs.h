@@ -66,10 +66,11 @@ private:
         const uint32_t* parFin = nullptr;
         const uint32_t* finales = nullptr;
         std::vector<uint32_t> propres;
-        // Answers of FinPossible, one per slot of a table indexed by the ending's hash.
+        // Answers of FinPossible and MotifPossible, one per slot of a table indexed by the
+        // question's hash: an ending, or a pattern's squares with "*" on the free ones.
         struct Fin
         {
-            std::array<char, Largeur> lettres{}; // the ending, NUL after it; empty when unused
+            std::array<char, Largeur> lettres{}; // the question, NUL after it; empty when unused
             bool possible = false;
         };
         std::vector<Fin> fins;
@@ -81,6 +82,8 @@ private:
     // free squares than jokers left hold no letter a tile left can lay.
     bool Possible(int k) const;
     static Index& IndexDe(const ListeLongue& liste);
+    // The slot of the answers kept for the question of n characters.
+    static Index::Fin& Connue(Index& x, const char* question, int n);
     // Makes the part of first letter a (0 for A) of the index of `liste`.
     static void Partie(Index& x, const ListeLongue& liste, int a);
     // Makes the words by their endings of the index of `liste`.
@@ -90,6 +93,10 @@ private:
     // letters: true when done that way.
     bool ParLaFin(int l);
 
+    // False when no word of the list walked (l letters) holds the pattern's fixed letters on
+    // their squares, as the words of its endings tell when they are few enough to read; true
+    // when some may. Answers are kept with the list's index.
+    bool MotifPossible(int l);
     // False when, the rack holding no joker, no word of l letters can be made of the pattern's
     // fixed letters and some choice of tiles for its free squares, by the list's filter.
     bool AnagrammePossible(int l);

@@ -16,7 +16,12 @@ constexpr size_t NbFinales = 26 * 26 * 26;
 constexpr size_t MotsParLaFin = 200;
 // The most words of the endings read against the fixed letters before them: a quick test each.
 constexpr size_t MotsLusParLaFin = 4096;
-// Answers of FinPossible kept per list.
+// The most words of the endings read for MotifPossible: past that, a pattern is said possible.
+constexpr size_t MotsLusParMotif = 8192;
+// The fewest fixed letters for which MotifPossible reads the words: with fewer, most patterns
+// fit some word.
+constexpr int FixesParMotif = 4;
+// Answers of FinPossible and MotifPossible kept per list.
 constexpr size_t FinsConnues = 512;
 // Entries of the table the lists' endings share: a huge page, room for the shipped lists.
 constexpr size_t EntreesPartagees = (size_t{2} << 20) / sizeof(uint32_t);
@@ -107,6 +112,16 @@ void MotsLongs::Finales(Index& x, const ListeLongue& liste)
     x.finales = finales;
 }
 
+MotsLongs::Index::Fin& MotsLongs::Connue(Index& x, const char* question, int n)
+{
+    size_t h = 0;
+    for (int i = 0; i < n; ++i)
+        h = h * 31 + static_cast<unsigned char>(question[i]);
+    if (x.fins.empty())
+        x.fins.resize(FinsConnues);
+    return x.fins[(h ^ (h >> 9)) % FinsConnues];
+}
+
 bool MotsLongs::FinPossible(const ListeLongue& liste, const char* fin, int n)
 {
     const int longueur = liste.Longueur();
@@ -124,12 +139,7 @@ bool MotsLongs::FinPossible(const ListeLongue& liste, const char* fin, int n)
     // ending: the rows of a board ask the same endings search after search.
     Index::Fin cle;
     std::copy_n(fin, n, cle.lettres.begin());
-    size_t h = 0;
-    for (int i = 0; i < n; ++i)
-        h = h * 31 + static_cast<unsigned char>(fin[i]);
-    if (x.fins.empty())
-        x.fins.resize(FinsConnues);
-    Index::Fin& connue = x.fins[(h ^ (h >> 9)) % FinsConnues];
+    Index::Fin& connue = Connue(x, fin, n);
     if (connue.lettres == cle.lettres)
         return connue.possible;
     // The three letters before the ending are in the entries; the rest is read in the words.
@@ -145,6 +155,83 @@ bool MotsLongs::FinPossible(const ListeLongue& liste, const char* fin, int n)
                std::memcmp(debut + (m & MasqueMot) * static_cast<size_t>(longueur), fin, reste) ==
                    0;
     });
+    connue = cle;
+    return cle.possible;
+}
+
+bool MotsLongs::MotifPossible(int l)
+{
+    Index& index = IndexDe(*liste_);
+    if (!index.finales)
+        return true;
+    // Only where narrowing from the first square costs: free squares open the pattern and a
+    // joker may stand on them.
+    if (tuiles_[0] == 0 || motif_[0] != '*' || motif_[1] != '*')
+        return true;
+    int fixes = 0;
+    for (int i = 0; i < l; ++i)
+        fixes += motif_[i] != '*';
+    if (fixes < FixesParMotif)
+        return true;
+    // The endings the last three squares may show, their letter when fixed, any otherwise: as
+    // stretches of the words by their endings, one per choice of the squares up to the last
+    // fixed one, those after it spanning every letter.
+    int libresALaFin = 0;
+    while (libresALaFin < 3 && motif_[l - 1 - libresALaFin] == '*')
+        ++libresALaFin;
+    size_t largeur = 1; // endings per stretch
+    for (int j = 0; j < libresALaFin; ++j)
+        largeur *= 26;
+    std::array<uint32_t, 26 * 26> tetes{}; // the stretches' first endings
+    std::array<uint32_t, 26 * 26> suivantes{};
+    size_t nbTetes = 1;
+    for (int j = 0; j < 3 - libresALaFin; ++j) {
+        const char c = motif_[l - 3 + j];
+        if (c != '*') {
+            for (size_t t = 0; t < nbTetes; ++t)
+                tetes[t] = tetes[t] * 26 + static_cast<uint32_t>(c - 'A');
+            continue;
+        }
+        for (size_t t = 0; t < nbTetes; ++t)
+            for (uint32_t x = 0; x < 26; ++x)
+                suivantes[t * 26 + x] = tetes[t] * 26 + x;
+        nbTetes *= 26;
+        tetes.swap(suivantes);
+    }
+    for (size_t t = 0; t < nbTetes; ++t)
+        tetes[t] *= static_cast<uint32_t>(largeur);
+    size_t lus = 0;
+    for (size_t t = 0; t < nbTetes && lus <= MotsLusParMotif; ++t)
+        lus += index.finales[tetes[t] + largeur] - index.finales[tetes[t]];
+    if (lus > MotsLusParMotif)
+        return true;
+    Index::Fin cle;
+    std::copy_n(motif_, l, cle.lettres.begin());
+    Index::Fin& connue = Connue(index, motif_, l);
+    if (connue.lettres == cle.lettres)
+        return connue.possible;
+    // The three letters before the ending are in the entries, those fixed compared there; the
+    // fixed letters before them are read in the words.
+    uint32_t voulues = 0;
+    uint32_t masque = 0;
+    for (int j = 0; j < 3; ++j)
+        if (motif_[l - 4 - j] != '*') {
+            voulues |= static_cast<uint32_t>(motif_[l - 4 - j] - '@') << (BitsDuMot + 5 * j);
+            masque |= 31u << (BitsDuMot + 5 * j);
+        }
+    const auto pareil = [&](uint32_t m) {
+        if ((m & masque) != voulues)
+            return false;
+        const char* mot = liste_->Mots() + (m & MasqueMot) * static_cast<size_t>(l);
+        for (int i = 0; i < l - 6; ++i)
+            if (motif_[i] != '*' && motif_[i] != mot[i])
+                return false;
+        return true;
+    };
+    cle.possible = false;
+    for (size_t t = 0; t < nbTetes && !cle.possible; ++t)
+        cle.possible = std::any_of(index.parFin + index.finales[tetes[t]],
+                                   index.parFin + index.finales[tetes[t] + largeur], pareil);
     connue = cle;
     return cle.possible;
 }

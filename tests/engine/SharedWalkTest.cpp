@@ -78,6 +78,43 @@ void LibereCases(const std::string& mot, int libres, std::mt19937& hasard, std::
     }
 }
 
+// Every word of 10 to 15 letters fitting `motif` from its first square, read off the lists one by
+// one: tiles laid left to right, a joker where no tile of the letter is left.
+Liste LongsAttendus(const std::string& motif, const std::string& rack)
+{
+    Liste v;
+    for (size_t l = 10; l <= motif.size(); ++l) {
+        if (l < motif.size() && motif[l] != '*')
+            continue;
+        const ListeLongue& liste = *ListeDeLongueur(static_cast<int>(l));
+        for (size_t i = 0; i < liste.NbMots(); ++i) {
+            const std::string mot(liste[i]);
+            std::string tuiles = rack;
+            std::string jokers;
+            bool va = true;
+            int posees = 0;
+            for (size_t k = 0; k < l && va; ++k) {
+                if (motif[k] != '*') {
+                    va = Majuscule(motif[k]) == mot[k];
+                    continue;
+                }
+                ++posees;
+                size_t t = tuiles.find(Minuscule(mot[k]));
+                if (t == std::string::npos) {
+                    t = tuiles.find('?');
+                    jokers += mot[k];
+                }
+                va = t != std::string::npos;
+                if (va)
+                    tuiles.erase(t, 1);
+            }
+            if (va && posees > 0)
+                v.push_back(jokers.empty() ? mot : mot + " (" + jokers + ")");
+        }
+    }
+    return v;
+}
+
 // The walk's results written as the word generator writes them.
 class Collecte : public MarcheMotif::Recepteur
 {
@@ -300,43 +337,9 @@ TEST_F(SharedWalkTest, LongWordsLayingEveryTileFindTheSameWordsWithTheJokersNarr
 
 TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
 {
-    // Every word of 10 to 15 letters fitting the pattern from its first square, read off the
-    // lists one by one: tiles laid left to right, a joker where no tile of the letter is left.
-    // Patterns open with free squares and often close on fixed letters, which the search may
-    // read by their endings.
-    const auto attendus = [](const std::string& motif, const std::string& rack) {
-        Liste v;
-        for (size_t l = 10; l <= motif.size(); ++l) {
-            if (l < motif.size() && motif[l] != '*')
-                continue;
-            const ListeLongue& liste = *ListeDeLongueur(static_cast<int>(l));
-            for (size_t i = 0; i < liste.NbMots(); ++i) {
-                const std::string mot(liste[i]);
-                std::string tuiles = rack;
-                std::string jokers;
-                bool va = true;
-                int posees = 0;
-                for (size_t k = 0; k < l && va; ++k) {
-                    if (motif[k] != '*') {
-                        va = Majuscule(motif[k]) == mot[k];
-                        continue;
-                    }
-                    ++posees;
-                    size_t t = tuiles.find(Minuscule(mot[k]));
-                    if (t == std::string::npos) {
-                        t = tuiles.find('?');
-                        jokers += mot[k];
-                    }
-                    va = t != std::string::npos;
-                    if (va)
-                        tuiles.erase(t, 1);
-                }
-                if (va && posees > 0)
-                    v.push_back(jokers.empty() ? mot : mot + " (" + jokers + ")");
-            }
-        }
-        return v;
-    };
+    // Every word of 10 to 15 letters fitting the pattern from its first square, as the lists
+    // hold them. Patterns open with free squares and often close on fixed letters, which the search
+    // may read by their endings.
     std::mt19937 hasard(5);
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
     uint32_t toutes[16];
@@ -370,10 +373,51 @@ TEST_F(SharedWalkTest, LongWordsOfAPatternAreTheListsWordsThatFitItInListOrder)
             rack += "es";
         Collecte c;
         longs.Cherche(motif, rack, 1, toutes, 0xFC00u, c);
-        EXPECT_EQ(c.liste, attendus(motif, rack)) << motif << " " << rack;
+        EXPECT_EQ(c.liste, LongsAttendus(motif, rack)) << motif << " " << rack;
         trouves += !c.liste.empty();
     }
     EXPECT_GT(trouves, 65);
+}
+
+TEST_F(SharedWalkTest, LongWordsWithAFreeSquareInTheirEndingAreFoundWhateverItsLetter)
+{
+    // Patterns opening with two free squares, a joker on the rack, and one of the last three
+    // squares free before a fixed one: the search may first ask whether any word of the list
+    // holds the fixed letters, reading the words of every ending the free square allows. For
+    // each letter, words showing it on that square, and the same patterns with a fixed letter
+    // changed, which mostly fit no word.
+    uint32_t toutes[16];
+    std::fill(std::begin(toutes), std::end(toutes), 0x7FFFFFEu);
+    MotsLongs longs;
+    int trouves = 0, vides = 0;
+    for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
+        for (int longueur : {10, 12}) {
+            const ListeLongue& liste = *ListeDeLongueur(longueur);
+            for (size_t place : {size_t{2}, size_t{3}}) {
+                const auto l = static_cast<size_t>(longueur);
+                size_t i = 0;
+                while (i < liste.NbMots() && liste[i][l - place] != lettre)
+                    ++i;
+                if (i == liste.NbMots())
+                    continue;
+                const std::string mot(liste[i]);
+                for (bool change : {false, true}) {
+                    std::string motif = "**" + mot.substr(2);
+                    motif[l - place] = '*';
+                    if (change)
+                        motif[4] = motif[4] == 'Q' ? 'J' : 'Q';
+                    const std::string rack =
+                        std::string(1, Minuscule(mot[0])) + Minuscule(mot[l - place]) + "?e";
+                    Collecte c;
+                    longs.Cherche(motif, rack, 1, toutes, 0xFC00u, c);
+                    EXPECT_EQ(c.liste, LongsAttendus(motif, rack)) << motif << " " << rack;
+                    (c.liste.empty() ? vides : trouves) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(trouves, 80);
+    EXPECT_GT(vides, 80);
 }
 
 TEST_F(SharedWalkTest, AnEndingIsPossibleExactlyWhenSomeLongWordEndsWithIt)
