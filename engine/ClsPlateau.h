@@ -240,6 +240,11 @@ private:
     bool SeptTuilesPossibles(const Unite& u, uint64_t sommeRack, int jokers);
     // The values of the rack's letters, jokers aside, added up as the anagram filters do.
     static uint64_t SommeDesTuiles(const std::string& Rack);
+    // The rack's tiles from the highest value: their values and letters (A = 1, 0 a joker).
+    void TuilesParValeur(const std::string& Rack);
+    // Lowers the bounds of unit u to what the letters its squares allow leave (its bound by
+    // seven tiles stays -1 when so).
+    void ResserreLaBorne(Unite& u) const;
     // The pattern of unit u and the letters its squares allow, every letter past the pattern.
     void MotifDeLUnite(const Unite& u, char* motif, uint32_t* permises) const;
     // Where the full search would store a move: its pass, anchor row and column, generator
@@ -303,6 +308,9 @@ private:
         std::array<int8_t, 225> longMinPrevue{};
     };
     std::array<EtatGrille, 2> etats_{};
+    std::array<int, 8> valeursTriees_{}; // TuilesParValeur
+    std::array<int, 8> lettresTriees_{};
+    int nbTuilesTriees_ = 0;
     EtatGrille* etat_ = &etats_[0]; // the set of the board as it lies now
     // Results of the word generator for the rack of the running search, by pattern and letters.
     CandidatsRangee candidats_{MesExpressions};

@@ -43,6 +43,13 @@ public:
     int Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t* permises, uint32_t jouables,
               std::array<int16_t, 8>& bornes) const;
 
+    // The same bounds, tile i (sorted from the highest value) playing letter lettres[i] (A = 1,
+    // 0 for a joker): a square takes at most the value of the best tile whose letter its bit
+    // mask of permises allows. Never above Borne's. False, `bornes` untouched, when every square
+    // takes the best tile: then they are Borne's.
+    bool BorneDesLettres(int x0, const int* valeurs, const int* lettres, int nbTuiles,
+                         const uint32_t* permises, std::array<int16_t, 8>& bornes) const;
+
 private:
     bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite, char* express,
                 int& longueur, int& points) const;

@@ -72,3 +72,88 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
     }
     return meilleure;
 }
+
+bool ScoreRangee::BorneDesLettres(int x0, const int* valeurs, const int* lettres, int nbTuiles,
+                                  const uint32_t* permises, std::array<int16_t, 8>& bornes) const
+{
+    // As Borne, but a tile's value goes only where some tile worth as much may stand: each
+    // square takes at most the value of the best tile whose letter it allows (a joker's 0).
+    // With that, the highest values on the highest counts, each to the best square left that
+    // takes it, is the most the squares can hold.
+    constexpr int BonusSeptJetons = 50;
+    constexpr int TuilesMax = 7;
+    if (x0 < 0 || x0 > 14)
+        return false;
+    nbTuiles = std::min(nbTuiles, TuilesMax);
+    // The ceilings of the squares the tiles may fill; where every one takes the best tile, the
+    // first bound holds as it is.
+    int plafond[TuilesMax]; // the most a tile may be worth on the square
+    int k = 0;
+    bool limite = false;
+    for (int x = x0; x <= 14 && k < nbTuiles; ++x) {
+        if (lettres_[x])
+            continue;
+        // A joker stands on any square allowing some letter. Where no tile fits, no word
+        // reaches past.
+        const uint32_t permis = permises[x - x0] & 0x7FFFFFEu;
+        int cap = -1;
+        for (int t = 0; t < nbTuiles && cap < 0; ++t)
+            if (lettres[t] == 0 ? permis != 0 : (permis & (1u << lettres[t])) != 0)
+                cap = valeurs[t];
+        if (cap < 0)
+            break;
+        limite = limite || cap < valeurs[0];
+        plafond[k++] = cap;
+    }
+    if (!limite)
+        return false;
+    bornes.fill(-1);
+    const int nbCases = k;
+    int lettresRangee = 0;
+    int multiplicateur = 1;
+    int croises = 0;
+    int foisLettre[TuilesMax];
+    int foisMotCroise[TuilesMax];
+    k = 0;
+    int x = x0;
+    for (; x <= 14 && lettres_[x]; ++x)
+        lettresRangee += valeursRangee_[x];
+    while (x <= 14 && k < nbCases) {
+        foisLettre[k] = foisLettre_[x];
+        foisMotCroise[k] = croisee_[x] ? foisMot_[x] : 0;
+        const int fois = foisMot_[x];
+        multiplicateur *= fois;
+        if (croisee_[x])
+            croises += croisees_[x] * fois;
+        ++k;
+        for (++x; x <= 14 && lettres_[x]; ++x)
+            lettresRangee += valeursRangee_[x];
+        // The squares by count, the highest first; each value to the first free square whose
+        // ceiling reaches it.
+        int ordre[TuilesMax];
+        int compte[TuilesMax];
+        for (int i = 0; i < k; ++i) {
+            const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+            int j = i;
+            for (; j > 0 && c > compte[j - 1]; --j) {
+                compte[j] = compte[j - 1];
+                ordre[j] = ordre[j - 1];
+            }
+            compte[j] = c;
+            ordre[j] = i;
+        }
+        int tuiles = 0;
+        uint32_t prises = 0;
+        for (int t = 0; t < nbTuiles && valeurs[t] > 0; ++t)
+            for (int j = 0; j < k; ++j)
+                if (!(prises & (1u << j)) && plafond[ordre[j]] >= valeurs[t]) {
+                    prises |= 1u << j;
+                    tuiles += valeurs[t] * compte[j];
+                    break;
+                }
+        bornes[static_cast<size_t>(k)] =
+            static_cast<int16_t>(lettresRangee * multiplicateur + croises + tuiles +
+                                 (k == TuilesMax ? BonusSeptJetons : 0));
+    }
+    return true;
+}

@@ -216,4 +216,142 @@ TEST_F(ScoreRangeeTest, BoundsByNumberOfTiles)
     EXPECT_GT(comparees, 3000);
 }
 
+// The most the tiles (values and letters, A = 1, 0 a joker) can add on squares of counts
+// `comptes`, one tile per square, each square taking the tiles `prend` says it takes.
+template <typename Prend>
+int MeilleurePose(const std::vector<int>& comptes, const std::vector<int>& valeurs,
+                  const std::vector<int>& lettres, size_t i, uint32_t prises, Prend prend)
+{
+    if (i == comptes.size())
+        return 0;
+    int meilleure = -1;
+    for (size_t t = 0; t < valeurs.size(); ++t) {
+        if ((prises & (1u << t)) || !prend(i, t))
+            continue;
+        const int reste = MeilleurePose(comptes, valeurs, lettres, i + 1, prises | 1u << t, prend);
+        if (reste >= 0)
+            meilleure = std::max(meilleure, valeurs[t] * comptes[i] + reste);
+    }
+    return meilleure;
+}
+
+// Bounds made closer by the letters each square allows: never below the best placing of the
+// rack's tiles on squares allowing their letters, never above the first bound, and equal to
+// the best placing when each square takes any tile worth no more than the best tile it allows.
+TEST_F(ScoreRangeeTest, BoundsOfTheLettersSquaresAllow)
+{
+    std::mt19937 hasard(57);
+    const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    ScoreRangee::Cases grille{};
+    ScoreRangee::Cases bonus{};
+    for (int i = 0; i < 40; ++i)
+        grille[static_cast<size_t>(tire(15))][static_cast<size_t>(tire(15))] =
+            static_cast<char>('a' + tire(26));
+    for (int x = 0; x < 15; ++x)
+        for (int y = 0; y < 15; ++y)
+            bonus[static_cast<size_t>(x)][static_cast<size_t>(y)] = plateau.CodeBonus(x, y);
+    const auto valeur = [](char c) {
+        return c >= 'a' && c <= 'z' ? ValeurLettre[static_cast<size_t>(c - 'a')] : 0;
+    };
+    int comparees = 0, plusBasses = 0;
+    for (int essai = 0; essai < 400; ++essai) {
+        const int y = tire(15);
+        ScoreRangee rangee;
+        rangee.Prepare(grille, bonus, y);
+        // A rack of up to seven tiles from the highest value, one joker now and then.
+        const int nbTuiles = 1 + tire(7);
+        std::vector<std::pair<int, int>> tuiles; // value, letter
+        for (int i = 0; i < nbTuiles; ++i) {
+            const int l = tire(5) == 0 ? 0 : 1 + tire(26);
+            tuiles.emplace_back(l == 0 ? 0 : ValeurLettre[static_cast<size_t>(l - 1)], l);
+        }
+        std::sort(tuiles.begin(), tuiles.end(), std::greater<>());
+        std::vector<int> valeurs, lettres;
+        uint32_t jouables = 0;
+        for (const auto& [v, l] : tuiles) {
+            valeurs.push_back(v);
+            lettres.push_back(l);
+            jouables |= l == 0 ? 0x7FFFFFEu : 1u << l;
+        }
+        // Squares allowing every letter, a few, or none.
+        uint32_t permises[31];
+        for (uint32_t& p : permises)
+            p = tire(3) ? 0x7FFFFFEu : tire(4) ? hasard() & hasard() & 0x7FFFFFEu : 0u;
+        const int x0 = tire(15);
+        std::array<int16_t, 8> premieres{};
+        rangee.Borne(x0, valeurs.data(), nbTuiles, permises, jouables, premieres);
+        std::array<int16_t, 8> bornes = premieres;
+        rangee.BorneDesLettres(x0, valeurs.data(), lettres.data(), nbTuiles, permises, bornes);
+        for (int k = 1; k <= nbTuiles; ++k) {
+            // The first k free squares from x0 and the row word's letters.
+            int lettresRangee = 0, mot = 1, croises = 0;
+            std::vector<std::pair<int, int>> cases; // letter premium, word premium crossing
+            std::vector<int> places;
+            int x = x0;
+            for (; x <= 14; ++x) {
+                const char c = grille[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                if (c) {
+                    lettresRangee += valeur(c);
+                    continue;
+                }
+                if (static_cast<int>(cases.size()) == k || !(permises[x - x0] & jouables))
+                    break;
+                const char code = bonus[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                int colonne = 0;
+                bool croisee = false;
+                for (int r = y - 1;
+                     r >= 0 && grille[static_cast<size_t>(x)][static_cast<size_t>(r)];
+                     --r, croisee = true)
+                    colonne += valeur(grille[static_cast<size_t>(x)][static_cast<size_t>(r)]);
+                for (int r = y + 1;
+                     r <= 14 && grille[static_cast<size_t>(x)][static_cast<size_t>(r)];
+                     ++r, croisee = true)
+                    colonne += valeur(grille[static_cast<size_t>(x)][static_cast<size_t>(r)]);
+                const int foisMot = code == '3' ? 2 : code == '4' ? 3 : 1;
+                mot *= foisMot;
+                croises += colonne * foisMot;
+                cases.emplace_back(code == '1' ? 2 : code == '2' ? 3 : 1, croisee ? foisMot : 0);
+                places.push_back(x - x0);
+            }
+            if (static_cast<int>(cases.size()) < k) {
+                EXPECT_EQ(bornes[static_cast<size_t>(k)], -1);
+                continue;
+            }
+            std::vector<int> comptes;
+            for (const auto& [foisLettre, croise] : cases)
+                comptes.push_back(foisLettre * (mot + croise));
+            const int base = lettresRangee * mot + croises + (k == 7 ? 50 : 0);
+            const auto permet = [&](size_t i, size_t t) {
+                return lettres[t] == 0 || (permises[places[i]] & (1u << lettres[t])) != 0;
+            };
+            const auto plafond = [&](size_t i, size_t t) {
+                for (size_t u = 0; u < valeurs.size(); ++u)
+                    if (permet(i, u))
+                        return valeurs[t] <= valeurs[u];
+                return false;
+            };
+            // Tiles worth nothing may stand anywhere: the squares take k tiles at most.
+            std::vector<int> v = valeurs, l = lettres;
+            for (int i = 0; i < k; ++i) {
+                v.push_back(0);
+                l.push_back(0);
+            }
+            const int exacte = MeilleurePose(comptes, v, l, 0, 0, [&](size_t i, size_t t) {
+                return t >= valeurs.size() || permet(i, t);
+            });
+            const int relachee = MeilleurePose(comptes, v, l, 0, 0, [&](size_t i, size_t t) {
+                return t >= valeurs.size() || plafond(i, t);
+            });
+            const int b = bornes[static_cast<size_t>(k)];
+            EXPECT_GE(b, base + exacte) << "row " << y << " from " << x0 << " tiles " << k;
+            EXPECT_LE(b, premieres[static_cast<size_t>(k)]);
+            EXPECT_EQ(b, base + relachee) << "row " << y << " from " << x0 << " tiles " << k;
+            ++comparees;
+            plusBasses += b < premieres[static_cast<size_t>(k)];
+        }
+    }
+    EXPECT_GT(comparees, 800);
+    EXPECT_GT(plusBasses, 200);
+}
+
 } // namespace
