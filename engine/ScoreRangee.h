@@ -51,6 +51,34 @@ public:
                          const uint32_t* permises, std::array<int16_t, 8>& bornes) const;
 
 private:
+    // The free squares from a start filled one after the other: the row word's letters up to
+    // the next free square, the word premiums of the squares filled, the cross words with
+    // theirs, and per tile its square's letter premium and the word premium of the cross word
+    // through it (0 without).
+    struct Remplissage
+    {
+        static constexpr int TuilesMax = 7;
+        int x = 0;              // the next free square, 15 past the row
+        int k = 0;              // tiles laid
+        int lettres = 0;        // the row's letters in the word
+        int multiplicateur = 1; // word premiums of the squares filled
+        int croises = 0;        // the column letters of the cross words, with their premiums
+        std::array<int, TuilesMax> foisLettre{};
+        std::array<int, TuilesMax> foisMotCroise{};
+        // The points of the word but its tiles' letters, the 50 of seven tiles included.
+        int Base() const { return lettres * multiplicateur + croises + (k == TuilesMax ? 50 : 0); }
+        // How many times the value of tile i counts, in the row word and its cross word.
+        int Compte(int i) const
+        {
+            return foisLettre[static_cast<size_t>(i)] *
+                   (multiplicateur + foisMotCroise[static_cast<size_t>(i)]);
+        }
+    };
+    // Nothing laid from x0 (0 to 14).
+    Remplissage Depart(int x0) const;
+    // A tile on square r.x, free; gives the square's word premium.
+    int Pose(Remplissage& r) const;
+
     bool Evalue(std::string_view mot, std::string_view jokers, int x0, bool suite, char* express,
                 int& longueur, int& points) const;
     // Points a joker playing `lettre` on empty square x takes off a word of premium

@@ -5,47 +5,54 @@
 #include <algorithm>
 #include <utility>
 
+ScoreRangee::Remplissage ScoreRangee::Depart(int x0) const
+{
+    Remplissage r;
+    r.x = x0;
+    for (; r.x <= 14 && lettres_[r.x]; ++r.x)
+        r.lettres += valeursRangee_[r.x];
+    return r;
+}
+
+int ScoreRangee::Pose(Remplissage& r) const
+{
+    const int x = r.x;
+    const int fois = foisMot_[x];
+    r.foisLettre[static_cast<size_t>(r.k)] = foisLettre_[x];
+    r.foisMotCroise[static_cast<size_t>(r.k)] = croisee_[x] ? fois : 0;
+    r.multiplicateur *= fois;
+    if (croisee_[x])
+        r.croises += croisees_[x] * fois;
+    ++r.k;
+    for (r.x = x + 1; r.x <= 14 && lettres_[r.x]; ++r.x)
+        r.lettres += valeursRangee_[r.x];
+    return fois;
+}
+
 int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t* permises,
                        uint32_t jouables, std::array<int16_t, 8>& bornes) const
 {
-    constexpr int BonusSeptJetons = 50;
-    constexpr int TuilesMax = 7;
     bornes.fill(-1);
     if (x0 < 0 || x0 > 14)
         return -1;
-    nbTuiles = std::min(nbTuiles, TuilesMax);
+    nbTuiles = std::min(nbTuiles, Remplissage::TuilesMax);
     int meilleure = -1;
-    int lettres = 0;        // the row's letters in the word
-    int multiplicateur = 1; // word premiums of the squares filled
-    int croises = 0;        // the column letters of the cross words, with their premiums
-    int foisLettre[TuilesMax];
-    int foisMotCroise[TuilesMax]; // word premium of the cross word through a square, 0 without
-    int k = 0;
-    int x = x0;
-    for (; x <= 14 && lettres_[x]; ++x)
-        lettres += valeursRangee_[x];
+    Remplissage r = Depart(x0);
     // compte: how many times each tile's value counts, the highest first; tuiles pairs them with
     // the rack's values, the highest first.
-    int compte[TuilesMax];
+    int compte[Remplissage::TuilesMax];
     int tuiles = 0; // the values on their counts
-    while (x <= 14 && k < nbTuiles) {
-        if (!(permises[x - x0] & jouables))
+    while (r.x <= 14 && r.k < nbTuiles) {
+        if (!(permises[r.x - x0] & jouables))
             break;
-        foisLettre[k] = foisLettre_[x];
-        foisMotCroise[k] = croisee_[x] ? foisMot_[x] : 0;
-        const int fois = foisMot_[x];
-        multiplicateur *= fois;
-        if (croisee_[x])
-            croises += croisees_[x] * fois;
-        ++k;
-        for (++x; x <= 14 && lettres_[x]; ++x)
-            lettres += valeursRangee_[x];
+        const int fois = Pose(r);
+        const int k = r.k;
         // A tile of value v on square i counts v times its letter premium in the row word and,
         // once more, in the cross word: the highest values on the highest counts. A word premium
         // changes every count; otherwise only the new square's count is placed among the others,
         // the counts after it each passing to the next value.
         if (fois == 1) {
-            const int c = foisLettre[k - 1] * (multiplicateur + foisMotCroise[k - 1]);
+            const int c = r.Compte(k - 1);
             int j = k - 1;
             for (; j > 0 && c > compte[j - 1]; --j) {
                 compte[j] = compte[j - 1];
@@ -56,7 +63,7 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
         } else {
             tuiles = 0;
             for (int i = 0; i < k; ++i) {
-                const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+                const int c = r.Compte(i);
                 int j = i;
                 for (; j > 0 && c > compte[j - 1]; --j)
                     compte[j] = compte[j - 1];
@@ -65,8 +72,7 @@ int ScoreRangee::Borne(int x0, const int* valeurs, int nbTuiles, const uint32_t*
             for (int i = 0; i < k; ++i)
                 tuiles += valeurs[i] * compte[i];
         }
-        const int borne =
-            lettres * multiplicateur + croises + tuiles + (k == TuilesMax ? BonusSeptJetons : 0);
+        const int borne = r.Base() + tuiles;
         bornes[static_cast<size_t>(k)] = static_cast<int16_t>(borne);
         meilleure = std::max(meilleure, borne);
     }
@@ -80,17 +86,15 @@ bool ScoreRangee::BorneDesLettres(int x0, const int* valeurs, const int* lettres
     // square takes at most the value of the best tile whose letter it allows (a joker's 0).
     // With that, the highest values on the highest counts, each to the best square left that
     // takes it, is the most the squares can hold.
-    constexpr int BonusSeptJetons = 50;
-    constexpr int TuilesMax = 7;
     if (x0 < 0 || x0 > 14)
         return false;
-    nbTuiles = std::min(nbTuiles, TuilesMax);
+    nbTuiles = std::min(nbTuiles, Remplissage::TuilesMax);
     // The ceilings of the squares the tiles may fill; where every one takes the best tile, the
     // first bound holds as it is.
-    int plafond[TuilesMax]; // the most a tile may be worth on the square
-    int k = 0;
+    int plafond[Remplissage::TuilesMax]; // the most a tile may be worth on the square
+    int nbCases = 0;
     bool limite = false;
-    for (int x = x0; x <= 14 && k < nbTuiles; ++x) {
+    for (int x = x0; x <= 14 && nbCases < nbTuiles; ++x) {
         if (lettres_[x])
             continue;
         // A joker stands on any square allowing some letter. Where no tile fits, no word
@@ -103,37 +107,21 @@ bool ScoreRangee::BorneDesLettres(int x0, const int* valeurs, const int* lettres
         if (cap < 0)
             break;
         limite = limite || cap < valeurs[0];
-        plafond[k++] = cap;
+        plafond[nbCases++] = cap;
     }
     if (!limite)
         return false;
     bornes.fill(-1);
-    const int nbCases = k;
-    int lettresRangee = 0;
-    int multiplicateur = 1;
-    int croises = 0;
-    int foisLettre[TuilesMax];
-    int foisMotCroise[TuilesMax];
-    k = 0;
-    int x = x0;
-    for (; x <= 14 && lettres_[x]; ++x)
-        lettresRangee += valeursRangee_[x];
-    while (x <= 14 && k < nbCases) {
-        foisLettre[k] = foisLettre_[x];
-        foisMotCroise[k] = croisee_[x] ? foisMot_[x] : 0;
-        const int fois = foisMot_[x];
-        multiplicateur *= fois;
-        if (croisee_[x])
-            croises += croisees_[x] * fois;
-        ++k;
-        for (++x; x <= 14 && lettres_[x]; ++x)
-            lettresRangee += valeursRangee_[x];
+    Remplissage r = Depart(x0);
+    while (r.k < nbCases) {
+        Pose(r);
+        const int k = r.k;
         // The squares by count, the highest first; each value to the first free square whose
         // ceiling reaches it.
-        int ordre[TuilesMax];
-        int compte[TuilesMax];
+        int ordre[Remplissage::TuilesMax];
+        int compte[Remplissage::TuilesMax];
         for (int i = 0; i < k; ++i) {
-            const int c = foisLettre[i] * (multiplicateur + foisMotCroise[i]);
+            const int c = r.Compte(i);
             int j = i;
             for (; j > 0 && c > compte[j - 1]; --j) {
                 compte[j] = compte[j - 1];
@@ -151,9 +139,7 @@ bool ScoreRangee::BorneDesLettres(int x0, const int* valeurs, const int* lettres
                     tuiles += valeurs[t] * compte[j];
                     break;
                 }
-        bornes[static_cast<size_t>(k)] =
-            static_cast<int16_t>(lettresRangee * multiplicateur + croises + tuiles +
-                                 (k == TuilesMax ? BonusSeptJetons : 0));
+        bornes[static_cast<size_t>(k)] = static_cast<int16_t>(r.Base() + tuiles);
     }
     return true;
 }

@@ -23,6 +23,22 @@ class ScoreRangeeTest : public RemiseAZeroMoteur
 protected:
     void SetUp() override { FixeValeursDuJeu(0); }
 
+    // `lettres` letters at random squares (one in five a joker's when `jokers`), and the board's
+    // premiums.
+    void GrilleAuHasard(std::mt19937& hasard, int lettres, bool jokers, ScoreRangee::Cases& grille,
+                        ScoreRangee::Cases& bonus)
+    {
+        const auto tire = [&](int n) {
+            return static_cast<int>(hasard() % static_cast<unsigned>(n));
+        };
+        for (int i = 0; i < lettres; ++i)
+            grille[static_cast<size_t>(tire(15))][static_cast<size_t>(tire(15))] =
+                static_cast<char>((jokers && tire(5) == 0 ? 'A' : 'a') + tire(26));
+        for (int x = 0; x < 15; ++x)
+            for (int y = 0; y < 15; ++y)
+                bonus[static_cast<size_t>(x)][static_cast<size_t>(y)] = plateau.CodeBonus(x, y);
+    }
+
     // Compares the two scorings of `mot` (board letters included) laid on row y from x0.
     void Compare(const std::string& mot, const std::string& jokers, int x0, int y)
     {
@@ -176,12 +192,7 @@ TEST_F(ScoreRangeeTest, BoundsByNumberOfTiles)
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
     ScoreRangee::Cases grille{};
     ScoreRangee::Cases bonus{};
-    for (int i = 0; i < 45; ++i)
-        grille[static_cast<size_t>(tire(15))][static_cast<size_t>(tire(15))] =
-            static_cast<char>((tire(5) == 0 ? 'A' : 'a') + tire(26));
-    for (int x = 0; x < 15; ++x)
-        for (int y = 0; y < 15; ++y)
-            bonus[static_cast<size_t>(x)][static_cast<size_t>(y)] = plateau.CodeBonus(x, y);
+    GrilleAuHasard(hasard, 45, true, grille, bonus);
     int comparees = 0;
     for (int y = 0; y < 15; ++y) {
         ScoreRangee rangee;
@@ -244,12 +255,7 @@ TEST_F(ScoreRangeeTest, BoundsOfTheLettersSquaresAllow)
     const auto tire = [&](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
     ScoreRangee::Cases grille{};
     ScoreRangee::Cases bonus{};
-    for (int i = 0; i < 40; ++i)
-        grille[static_cast<size_t>(tire(15))][static_cast<size_t>(tire(15))] =
-            static_cast<char>('a' + tire(26));
-    for (int x = 0; x < 15; ++x)
-        for (int y = 0; y < 15; ++y)
-            bonus[static_cast<size_t>(x)][static_cast<size_t>(y)] = plateau.CodeBonus(x, y);
+    GrilleAuHasard(hasard, 40, false, grille, bonus);
     const auto valeur = [](char c) {
         return c >= 'a' && c <= 'z' ? ValeurLettre[static_cast<size_t>(c - 'a')] : 0;
     };
