@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-ScoreRangee::Remplissage ScoreRangee::Depart(int x0) const
+inline ScoreRangee::Remplissage ScoreRangee::Depart(int x0) const
 {
     Remplissage r;
     r.x = x0;
@@ -14,7 +14,7 @@ ScoreRangee::Remplissage ScoreRangee::Depart(int x0) const
     return r;
 }
 
-int ScoreRangee::Pose(Remplissage& r) const
+inline int ScoreRangee::Pose(Remplissage& r) const
 {
     const int x = r.x;
     const int fois = foisMot_[x];
