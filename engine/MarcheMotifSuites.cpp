@@ -1,10 +1,10 @@
 // The longest result that may be reported when the row reads it with the fixed letters after
 // it. Results are words of the letter tree, nine letters at most; a result followed by fixed
-// letters makes a word only with them, up to the next free square. When the fixed letters on
-// the ninth square and after run past it, every result ending right before them or on one of
-// them makes a row word of ten letters or more ending with them: when no word of the long
-// lists ends that way, no such result is reported, and the walk does not go where only they
-// lie.
+// letters makes a word only with them, up to the next free square. When the pattern's tenth
+// square holds a fixed letter, every result ending right before its run of fixed letters or on
+// one of them makes a row word of ten letters or more ending with the whole run: when no word
+// of the long lists ends that way, no such result is reported, and the walk does not go where
+// only they lie.
 #include "EngineGlobals.h"
 #include "ListeLongue.h"
 #include "MarcheMotif.h"
@@ -21,7 +21,7 @@ constexpr int EtoilesAvantUneFin = 2;
 void MarcheMotif::PrepareSuites()
 {
     longMax_ = Largeur;
-    const int dernier = LongMaxDicoFixe; // the square after the longest result
+    const int dernier = LongMaxDicoFixe; // the tenth square, after the longest result
     if (!verifieSuite_ || longueur_ <= dernier || motif_[dernier] == '*')
         return;
     int debut = dernier; // where its run of fixed letters starts
