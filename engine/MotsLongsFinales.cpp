@@ -173,6 +173,12 @@ bool MotsLongs::MotifPossible(int l)
         fixes += motif_[i] != '*';
     if (fixes < FixesParMotif)
         return true;
+    // Answered already for this board, or for an earlier one.
+    Index::Fin cle;
+    std::copy_n(motif_, l, cle.lettres.begin());
+    Index::Fin& connue = Connue(index, motif_, l);
+    if (connue.lettres == cle.lettres)
+        return connue.possible;
     // The endings the last three squares may show, their letter when fixed, any otherwise: as
     // stretches of the words by their endings, one per choice of the squares up to the last
     // fixed one, those after it spanning every letter.
@@ -205,11 +211,6 @@ bool MotsLongs::MotifPossible(int l)
         lus += index.finales[tetes[t] + largeur] - index.finales[tetes[t]];
     if (lus > MotsLusParMotif)
         return true;
-    Index::Fin cle;
-    std::copy_n(motif_, l, cle.lettres.begin());
-    Index::Fin& connue = Connue(index, motif_, l);
-    if (connue.lettres == cle.lettres)
-        return connue.possible;
     // The three letters before the ending are in the entries, those fixed compared there; the
     // fixed letters before them are read in the words.
     uint32_t voulues = 0;
