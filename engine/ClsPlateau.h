@@ -81,7 +81,9 @@ public:
     // Finds every placement of the rack (lower-case letters, "?" per joker) on the board as it
     // is, scores it and stores it with its direction; returns the number of moves stored. An
     // empty first-move board gets the rack's words across the centre, each placement drawn
-    // horizontal or vertical at random. The board is the same afterwards. The direction list
+    // horizontal or vertical at random; a placement whose joker letter finds no empty square
+    // (the first-move flag left set on a board holding tiles) is no move and is not stored, its
+    // direction drawn all the same. The board is the same afterwards. The direction list
     // starts afresh: entry i - 1 of `SensCoup` is the direction of move i, `NbSensCoup` their
     // count. A rack of more than seven characters, of more than two jokers (the pool holds two)
     // or holding anything but a-z and "?" throws std::invalid_argument, and a call while a
@@ -269,6 +271,7 @@ private:
     // Puts the letter sets, scores and patterns kept for the board as it lies in etat_, emptied
     // when the board changed since they were made.
     void EtatDeLaGrille();
+    // Stores the scored move w with its direction; an empty record is no move and is left out.
     void StockeCoup(const ClsWord& w, int Tourne);
     // A new move at the end of the list, its direction recorded.
     CoupTrouve& NouveauCoup(int Tourne);

@@ -132,7 +132,13 @@ int32_t ClsPlateau::MeilleurCoup(const std::string& Rack)
                           int longueur, uint32_t index, bool& place) {
         if (trouve && u.bornes[static_cast<size_t>(u.Tuiles(longueur))] < meilleur.points)
             return;
-        place |= ScoreCandidat(u, mot, jokers, coup);
+        if (ScoreCandidat(u, mot, jokers, coup)) {
+            // The board's own scoring leaves the record empty when a joker letter finds no
+            // empty square: that is no move, and the record holds no place either.
+            place = coup.longueur != 0;
+            if (!place)
+                return;
+        }
         if (trouve && coup.points < meilleur.points)
             return;
         uint64_t cle = UINT64_MAX;

@@ -164,6 +164,10 @@ int32_t ClsPlateau::SubPremierMot(const std::string& Rack)
 
 void ClsPlateau::StockeCoup(const ClsWord& w, int Tourne)
 {
+    // A joker letter that finds no empty square to lie on leaves the record empty (a first move
+    // asked on a board that holds tiles): that is no move.
+    if (w.Express().empty())
+        return;
     CoupTrouve coup;
     coup.Remplit(w);
     NouveauCoup(Tourne) = coup;

@@ -155,4 +155,43 @@ TEST_F(SearchSafetyTest, ASearchStartedDuringASearchIsRefused)
     EXPECT_FALSE(plateau.SubCherche());
 }
 
+TEST_F(SearchSafetyTest, AFirstMoveAskedOnABoardHoldingTilesStoresNoEmptyMove)
+{
+    // The first-move flag left set by a caller while the centre holds a tile: a joker letter
+    // whose only square is taken gives no move, whichever search is asked. With two jokers
+    // every two-letter word needs the centre for one of them.
+    const struct
+    {
+        const char* rack;
+        bool resteDesCoups;
+    } cas[] = {{"ab?", true}, {"e?", true}, {"??", false}};
+    for (const auto& c : cas) {
+        for (const bool meilleur : {false, true}) {
+            ClsPlateau premier;
+            premier.SubCase(7, 7, "e");
+            ASSERT_TRUE(premier.SubWordFirst());
+            SemeHasard(5);
+            const int32_t n =
+                meilleur ? premier.TrouveMeilleur(c.rack) : premier.TrouveSolution(c.rack);
+            EXPECT_EQ(n > 0, c.resteDesCoups) << c.rack << " " << meilleur;
+            EXPECT_EQ(NbSensCoup, n) << c.rack;
+            for (int32_t i = 1; i <= n; ++i) {
+                const ClsWord w = premier.GetCoup(i);
+                ASSERT_FALSE(w.Express().empty()) << c.rack << " " << meilleur << " move " << i;
+                ASSERT_FALSE(w.Place().empty()) << c.rack << " move " << i;
+                EXPECT_EQ(SensCoup[i - 1], w.Sens()) << c.rack << " move " << i;
+            }
+            const auto choisi = premier.SubSortie(5);
+            EXPECT_EQ(choisi.has_value(), c.resteDesCoups) << c.rack;
+            EXPECT_FALSE(choisi && choisi->Express().empty()) << c.rack;
+            // The directions are drawn as on an empty board: later draws are not shifted.
+            const double tirageSuivant = TireHasard();
+            ClsPlateau vide;
+            SemeHasard(5);
+            EXPECT_LT(n, vide.TrouveSolution(c.rack)) << c.rack << " " << meilleur;
+            EXPECT_EQ(TireHasard(), tirageSuivant) << c.rack;
+        }
+    }
+}
+
 } // namespace

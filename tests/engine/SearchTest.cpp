@@ -356,7 +356,8 @@ TEST_F(SearchTest, TheListGrowsPastOneHundredThousandMoves)
 TEST_F(SearchTest, AStoredMoveComesBackAsItWasGiven)
 {
     // Moves are kept as fixed records: a word of a whole row, a joker, a place of three
-    // characters and any points come back unchanged; a word longer than a row is refused.
+    // characters and any points come back unchanged; a word longer than a row is refused, and
+    // an empty record (a joker letter that found no empty square) is no move.
     struct Cas
     {
         std::string express;
@@ -367,7 +368,6 @@ TEST_F(SearchTest, AStoredMoveComesBackAsItWasGiven)
         {"anticonstitUtio", "A1", 0},
         {"chat", "15O", 1234567},
         {"Z", "H8", -1},
-        {"", "", 0},
     };
     ClsPlateauSonde sonde(plateau);
     sonde.VideListe();
@@ -385,7 +385,9 @@ TEST_F(SearchTest, AStoredMoveComesBackAsItWasGiven)
     ClsWord trop;
     trop.Express("anticonstitutions");
     EXPECT_THROW(sonde.Stocke(trop, 0), std::length_error);
+    sonde.Stocke(ClsWord(), 1);
     EXPECT_EQ(sonde.Coups().size(), cas.size());
+    EXPECT_EQ(NbSensCoup, static_cast<int32_t>(cas.size()));
 }
 
 } // namespace
