@@ -12,12 +12,15 @@
 #include "EngineGlobals.h"
 #include "Hasard.h"
 #include "ListesMots.h"
+#include "NombreOption.h"
 #include "PositionsBench.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -33,25 +36,39 @@ struct Options
     std::string fichier;
 };
 
-bool LitOptions(int argc, char* argv[], Options& o)
+constexpr const char* Usage =
+    "usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--full] [--all] [file]";
+
+// Reads the options; on a bad one, `erreur` is the line to write.
+bool LitOptions(int argc, char* argv[], Options& o, std::string& erreur)
 {
+    erreur = Usage;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if ((a == "--repeat" || a == "--seed") && i + 1 < argc) {
+            uint32_t v = 0;
+            if (!LitNombre(argv[++i], v)) {
+                erreur = "bestmove: " + a + " takes a whole number, not \"" + argv[i] + "\"";
+                return false;
+            }
+            if (a == "--seed")
+                o.graine = v;
+            else
+                o.repetitions = static_cast<int>(std::clamp<uint32_t>(v, 1, INT32_MAX));
+            continue;
+        }
         if (a == "--all")
             o.tous = o.complete = true;
         else if (a == "--full")
             o.complete = true;
         else if (a == "--dico" && i + 1 < argc)
             o.dossier = argv[++i];
-        else if (a == "--repeat" && i + 1 < argc)
-            o.repetitions = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--seed" && i + 1 < argc)
-            o.graine = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (!a.empty() && a[0] != '-' && o.fichier.empty())
             o.fichier = a;
         else
             return false;
     }
+    erreur.clear();
     return true;
 }
 } // namespace
@@ -59,10 +76,9 @@ bool LitOptions(int argc, char* argv[], Options& o)
 int main(int argc, char* argv[])
 {
     Options o;
-    if (!LitOptions(argc, argv, o)) {
-        std::fprintf(
-            stderr,
-            "usage: bestmove [--dico DIR] [--seed N] [--repeat N] [--full] [--all] [file]\n");
+    std::string erreur;
+    if (!LitOptions(argc, argv, o, erreur)) {
+        std::fprintf(stderr, "%s\n", erreur.c_str());
         return 2;
     }
     if (!ChargeListesMots(o.dossier))
@@ -81,19 +97,24 @@ int main(int argc, char* argv[])
     using Horloge = std::chrono::steady_clock;
     std::vector<double> durees;
     PositionBench p;
-    std::string erreur;
     while (LitPosition(entree, p, erreur)) {
         ClsPlateau plateau;
         p.Pose(plateau);
         // On a busy machine the least of several runs is the search's own time.
         int32_t n = 0;
         double us = 0;
-        for (int r = 0; r < o.repetitions; ++r) {
-            const auto debut = Horloge::now();
-            n = o.complete ? plateau.TrouveSolution(p.rack) : plateau.TrouveMeilleur(p.rack);
-            const auto fin = Horloge::now();
-            const double duree = std::chrono::duration<double, std::micro>(fin - debut).count();
-            us = r == 0 ? duree : std::min(us, duree);
+        try {
+            for (int r = 0; r < o.repetitions; ++r) {
+                const auto debut = Horloge::now();
+                n = o.complete ? plateau.TrouveSolution(p.rack) : plateau.TrouveMeilleur(p.rack);
+                const auto fin = Horloge::now();
+                const double duree = std::chrono::duration<double, std::micro>(fin - debut).count();
+                us = r == 0 ? duree : std::min(us, duree);
+            }
+        } catch (const std::exception& e) {
+            // A position the search refuses ends the run as a malformed one does.
+            std::fprintf(stderr, "position %zu: %s\n", durees.size() + 1, e.what());
+            return 1;
         }
         durees.push_back(us);
         if (o.tous) {
@@ -106,6 +127,9 @@ int main(int argc, char* argv[])
                     meilleur ? meilleur->Place().c_str() : "-", meilleur ? meilleur->CountP() : 0,
                     meilleur ? SensMeilleur : 0, n, us);
     }
+    // Standard input that cannot be read (a folder) ends like the end of the input.
+    if (erreur.empty() && o.fichier.empty() && std::ferror(stdin))
+        erreur = "cannot read the input";
     if (!erreur.empty()) {
         std::fprintf(stderr, "position %zu: %s\n", durees.size() + 1, erreur.c_str());
         return 1;

@@ -11,12 +11,15 @@
 #include "EngineGlobals.h"
 #include "Hasard.h"
 #include "ListesMots.h"
+#include "NombreOption.h"
 #include "PositionsBench.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,8 +33,13 @@ struct Options
     bool naturel = false;
 };
 
-bool LitOptions(int argc, char* argv[], Options& o)
+constexpr const char* Usage = "usage: genpositions [--dico DIR] [--seed N] [--count N] "
+                              "[--min-jokers N] [--min-two-jokers N] [--natural]";
+
+// Reads the options; on a bad one, `erreur` is the line to write.
+bool LitOptions(int argc, char* argv[], Options& o, std::string& erreur)
 {
+    erreur = Usage;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--natural") {
@@ -40,11 +48,14 @@ bool LitOptions(int argc, char* argv[], Options& o)
         }
         if (++i == argc)
             return false;
-        const unsigned long v = std::strtoul(argv[i], nullptr, 10);
-        if (a == "--dico")
+        if (a == "--dico") {
             o.dossier = argv[i];
-        else if (a == "--seed")
-            o.graine = static_cast<uint32_t>(v);
+            continue;
+        }
+        uint32_t v = 0;
+        const bool nombre = LitNombre(argv[i], v);
+        if (a == "--seed")
+            o.graine = v;
         else if (a == "--count")
             o.nombre = v;
         else if (a == "--min-jokers")
@@ -53,6 +64,10 @@ bool LitOptions(int argc, char* argv[], Options& o)
             o.minDeuxJokers = v;
         else
             return false;
+        if (!nombre) {
+            erreur = "genpositions: " + a + " takes a whole number, not \"" + argv[i] + "\"";
+            return false;
+        }
     }
     // A natural sample asks for no number of jokers.
     return !o.naturel || (o.minJokers == 0 && o.minDeuxJokers == 0);
@@ -105,9 +120,9 @@ void JoueCoup(ClsPlateau& plateau, const ClsWord& w, std::string& rack)
 int main(int argc, char* argv[])
 {
     Options o;
-    if (!LitOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: genpositions [--dico DIR] [--seed N] [--count N] "
-                             "[--min-jokers N] [--min-two-jokers N] [--natural]\n");
+    std::string erreur;
+    if (!LitOptions(argc, argv, o, erreur)) {
+        std::fprintf(stderr, "%s\n", erreur.c_str());
         return 2;
     }
     if (!ChargeListesMots(o.dossier))

@@ -2,6 +2,8 @@
 
 #include "ClsWord.h"
 
+#include <algorithm>
+
 bool PositionBench::Vide() const
 {
     for (const auto& l : lignes)
@@ -27,6 +29,11 @@ std::string PositionBench::Texte() const
 }
 
 namespace {
+// The racks the search takes: seven tiles at most, two of them jokers at most (the bag holds
+// two).
+constexpr size_t TuilesMax = 7;
+constexpr long JokersMax = 2;
+
 std::string SansFinDeLigne(std::string s)
 {
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n'))
@@ -35,23 +42,26 @@ std::string SansFinDeLigne(std::string s)
 }
 } // namespace
 
-// Reads the next position; false at the end of the input or on a malformed position (then
-// `erreur` says why).
 bool LitPosition(std::istream& entree, PositionBench& p, std::string& erreur)
 {
     std::string ligne;
     erreur.clear();
+    // The next line; a read that fails (a folder given as the file) is told from the end.
+    const auto suivante = [&](const char* aLaFin) {
+        if (std::getline(entree, ligne)) {
+            ligne = SansFinDeLigne(ligne);
+            return true;
+        }
+        erreur = entree.bad() ? "cannot read the input" : aLaFin;
+        return false;
+    };
     do {
-        if (!std::getline(entree, ligne))
+        if (!suivante(""))
             return false;
-        ligne = SansFinDeLigne(ligne);
     } while (ligne.empty());
     for (int y = 0; y < 15; ++y) {
-        if (y > 0 && !std::getline(entree, ligne)) {
-            erreur = "position cut short";
+        if (y > 0 && !suivante("position cut short"))
             return false;
-        }
-        ligne = SansFinDeLigne(ligne);
         if (ligne.size() != 15 ||
             ligne.find_first_not_of(".abcdefghijklmnopqrstuvwxyz"
                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
@@ -60,14 +70,20 @@ bool LitPosition(std::istream& entree, PositionBench& p, std::string& erreur)
         }
         p.lignes[y] = ligne;
     }
-    if (!std::getline(entree, ligne)) {
-        erreur = "rack missing";
+    if (!suivante("rack missing"))
         return false;
-    }
-    p.rack = SansFinDeLigne(ligne);
+    p.rack = ligne;
     if (p.rack.empty() ||
         p.rack.find_first_not_of("abcdefghijklmnopqrstuvwxyz?") != std::string::npos) {
         erreur = "bad rack: " + p.rack;
+        return false;
+    }
+    if (p.rack.size() > TuilesMax) {
+        erreur = "bad rack, more than seven tiles: " + p.rack;
+        return false;
+    }
+    if (std::count(p.rack.begin(), p.rack.end(), '?') > JokersMax) {
+        erreur = "bad rack, more than two jokers: " + p.rack;
         return false;
     }
     return true;

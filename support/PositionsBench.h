@@ -5,7 +5,7 @@
 //
 // A position is 15 lines of 15 characters ("." an empty square, a lower-case letter an
 // ordinary tile, an upper-case letter a joker playing that letter), one line with the rack
-// (lower-case letters, "?" per joker), then a blank line.
+// (one to seven lower-case letters, "?" per joker, two jokers at most), then a blank line.
 
 #include "ClsPlateau.h"
 
@@ -27,8 +27,8 @@ struct PositionBench
     std::string Texte() const;
 };
 
-// Reads the next position; false at the end of the input or on a malformed position (then
-// `erreur` says why).
+// Reads the next position; false at the end of the input, or on a malformed position or an
+// input that cannot be read (then `erreur` says why).
 bool LitPosition(std::istream& entree, PositionBench& p, std::string& erreur);
 
 // Every move of the last search of `plateau`, one per line: word, place, points.
