@@ -282,7 +282,7 @@ const CasMot MotsAbsents[] = {
     {"ABAS", "addition without a source"},
     {"ABECHER", "rare verb that no other word list gives"},
     {"NOBSCURITERA", "rare verb that no other word list gives"},
-    {"LICHETROGNAIT", "rare verb that no other word list gives"},
+    {"LICHETROGNER", "rare verb that no other word list gives"},
     {"SOURDIRA", "future that a defective verb lacks"},
     {"SAILLIRAS", "future of a verb used in the third person only"},
     {"RUISSELERA", "-eler conjugation of the reform that no dictionary writes"},
