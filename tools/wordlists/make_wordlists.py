@@ -15,17 +15,19 @@ conjugated (conjugated.txt) and the forms that defective verbs keep (defectives.
 
 The reformed conjugations of -eler and -eter verbs are found by comparison with the classical
 variant of the dictionary, package hunspell-fr-classical, unpacked into a folder of its own
-because it cannot be installed beside hunspell-fr-comprehensive:
+because it cannot be installed beside hunspell-fr-comprehensive. The verbs that no other
+French word list knows are left out, and the verbs that Lefff and verbiste know but the
+dictionary lacks are added (sources.py). install_sources.sh installs all of them:
 
-  cd /tmp && apt-get download hunspell-fr-classical &&
-  dpkg-deb -x hunspell-fr-classical_*.deb /opt/hunspell-fr-classical
+  tools/wordlists/install_sources.sh
 
 Writes mots02a09.txt (words of 2 to 9 letters, by length then by character code) and
 mots10.txt to mots15.txt (one length each, sorted), one word per line, CR LF after every line.
 
-  make_wordlists.py [--out DIR] [--classical DIR]
+  make_wordlists.py [--out DIR] [--classical DIR] [--sources DIR]
                                   write the lists (default: resources/wordlists); --classical
-                                  names the folder of the classical fr.aff and fr.dic
+                                  names the folder of the classical fr.aff and fr.dic,
+                                  --sources the folder of the other word lists
   make_wordlists.py --check       regenerate into a temporary folder, compare with the
                                   committed lists, and have hunspell check a sample of forms
 
@@ -53,8 +55,7 @@ HUNSPELL_DIR = "/usr/share/hunspell"
 # installed beside hunspell-fr-comprehensive): unpacked into a folder of its own.
 CLASSICAL_ROOT = "/opt/hunspell-fr-classical"
 CLASSICAL_DIR = os.path.join(CLASSICAL_ROOT, "usr", "share", "hunspell")
-CLASSICAL_INSTALL = ("cd /tmp && apt-get download hunspell-fr-classical && "
-                     f"dpkg-deb -x hunspell-fr-classical_*.deb {CLASSICAL_ROOT}")
+CLASSICAL_INSTALL = sources.INSTALL
 # The flags of fr.aff that conjugate a regular verb of the first group, with its participle.
 FIRST_GROUP_FLAGS = frozenset({"a0", "p+"})
 
