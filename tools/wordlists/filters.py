@@ -6,7 +6,7 @@
 - Unit names built with a metric prefix (kilo-, milli-, yocto- ...): only those named in
   units.txt, the ones that ordinary dictionaries list, are kept.
 - The feminine and plural past participles of verbs that take no direct object, are not
-  pronominal and are conjugated with avoir (hâblées, buguée, résultée): their participle
+  pronominal and are conjugated with avoir (hâblées, buguée, toussée): their participle
   never agrees.
 - The plurals of the names of Greek letters (alphas, xis), which are invariable: the
   dictionary gives each name twice, once invariable and once with a plural.
