@@ -217,6 +217,7 @@ const CasMot MotsPresents[] = {
     {"TRIVIALISERAIT", "verb of Lefff and verbiste that the dictionary lacks"},
     {"RELOQUETTERA", "verb of Lefff and verbiste, conjugated as jeter"},
     {"EXTERNALISER", "verb that the other word lists give"},
+    {"REAPPROVISIONNE", "form of 15 letters of a verb of 16"},
 };
 
 // One or more of each class of entries that a player at the table would refuse.

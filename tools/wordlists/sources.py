@@ -59,9 +59,11 @@ class Sources:
 
 
 def game_words(words):
-    """The game words of the given lower- or upper-case forms."""
+    """The given lower- or upper-case forms as game words, whatever their length: a verb of
+    16 letters has forms of 15 (réapprovisionner, réapprovisionne)."""
     converted = (normalise.to_game_word(w.strip()) for w in words)
-    return {w for w in converted if normalise.is_game_word(w)}
+    return {w for w in converted
+            if len(w) >= normalise.MIN_LENGTH and all("A" <= c <= "Z" for c in w)}
 
 
 def read_lefff(path):
@@ -73,10 +75,9 @@ def read_lefff(path):
             fields = line.rstrip("\n").split("\t")
             if len(fields) < 3 or fields[1] != "v":
                 continue
-            lemma = normalise.to_game_word(fields[2])
-            form = normalise.to_game_word(fields[0])
-            if normalise.is_game_word(lemma) and normalise.is_game_word(form):
-                verbs.setdefault(lemma, set()).add(form)
+            lemma, form = game_words([fields[2]]), game_words([fields[0]])
+            if lemma and form:
+                verbs.setdefault(lemma.pop(), set()).update(form)
     return verbs
 
 

@@ -25,6 +25,7 @@ class ReadersTest(unittest.TestCase):
 
     def test_lefff_gives_the_forms_of_its_verbs_by_infinitive(self):
         path = self.write("lefff.mlex", "aimons\tv\taimer\tP1p\n"
+                                        "réapprovisionne\tv\tréapprovisionner\tP3s\n"
                                         "aimé\tv\taimer\tKms\n"
                                         "rva\tv\traller\tP3s\n"
                                         "chat\tnc\tchat\tms\n"
@@ -32,7 +33,8 @@ class ReadersTest(unittest.TestCase):
                                         "et\tcoo\tet\t\n"
                                         "d'\tprep\tde\t\n")
         self.assertEqual(sources.read_lefff(path),
-                         {"AIMER": {"AIMONS", "AIME"}, "RALLER": {"RVA"}})
+                         {"AIMER": {"AIMONS", "AIME"}, "RALLER": {"RVA"},
+                          "REAPPROVISIONNER": {"REAPPROVISIONNE"}})
 
     def test_verbiste_gives_each_infinitive_with_its_template(self):
         path = self.write("verbs-fr.xml", "<verbs-fr>\n"
@@ -48,6 +50,10 @@ class ReadersTest(unittest.TestCase):
                          for word in ("abaisse", "à bas", "bengale", "épée"))
         path = self.write("XMLittre.idx", index)
         self.assertEqual(sources.read_littre(path), {"ABAISSE", "BENGALE", "EPEE"})
+
+    def test_game_words_of_any_length_from_two_letters(self):
+        self.assertEqual(sources.game_words(["réapprovisionner", "Œuvre", "a", "l'an", "k2"]),
+                         {"REAPPROVISIONNER", "OEUVRE"})
 
     def test_the_stems_of_a_dictionary_in_lower_case_only(self):
         path = self.write("fr.dic", "4\nabaisser/A\nParis\nchat/S\né\n".encode("iso-8859-15"))
