@@ -304,7 +304,7 @@ TEST_F(ClsDicoTest, TheShippedListShowsPercentagesOfTwoDigitsFromZero)
     const size_t pas = static_cast<size_t>(NbMotsDico / 10000);
     ASSERT_EQ(host.progress.size(), NbMotsDico % 10000 == 0 ? pas - 1 : pas);
     EXPECT_EQ(host.progress[0], "00 %");
-    EXPECT_EQ(host.progress[1], "06 %");
+    EXPECT_EQ(host.progress[1], "07 %");
     EXPECT_TRUE(DansArbre(dico, "AA"));
     EXPECT_GE(dico.FindNode(1, 1), ClsDico::PremierNouveauNoeud);
 }

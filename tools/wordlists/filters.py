@@ -6,14 +6,20 @@
 - Unit names built with a metric prefix (kilo-, milli-, yocto- ...): only those named in
   units.txt, the ones that ordinary dictionaries list, are kept.
 - The feminine and plural past participles of verbs that take no direct object, are not
-  pronominal and are conjugated with avoir (hâblées, buguée, résultée): their participle
+  pronominal and are conjugated with avoir (hâblées, buguée, toussée): their participle
   never agrees.
 - The plurals of the names of Greek letters (alphas, xis), which are invariable: the
   dictionary gives each name twice, once invariable and once with a plural.
 - The forms that defective verbs lack (orrai and oyait of ouïr, the conjugation of
   malfaire): defectives.txt names the forms that each of them keeps.
 - The conjugated forms of -eler and -eter verbs that only the 1990 spelling reform writes
-  (volèterait, chancèlent): forms that the dictionary's classical variant does not give.
+  (volèterait, chancèlent): forms that the dictionary's classical variant gives with the
+  l or t doubled (volletterait, chancellent) and not as they are.
+- The verbs that no other word list knows: rare verbs, each with some thirty forms, whose
+  infinitive none of the sources of sources.py gives.
+
+The form filters let through a form that a general dictionary spells so (sources.py): a
+participle, a defective verb's form or an -eler verb's form written there is a word.
 """
 
 import re
@@ -125,10 +131,25 @@ def lacking_forms(entry, aff, kept_features, dropped_stems=()):
 
 
 def reform_only_conjugation(entry, forms, classical_words, to_game_word):
-    """Forms of an -eler or -eter verb that the classical spelling does not give.
+    """Forms of an -eler or -eter verb that the classical spelling writes with a double l or t.
 
     `classical_words` holds the game words of the classical variant of the dictionary: a
-    form is compared by its game word, so that an accent that the game drops does not count."""
+    form is compared by its game word, so that an accent that the game drops does not count.
+    A form goes when the classical variant lacks it but gives it with the consonant doubled
+    (CHANCELENT, CHANCELLENT); the infinitive, the participles and the forms of a verb that
+    the classical variant does not conjugate stay."""
     if not (is_verb(entry) and ELER_ETER.search(entry.word)):
         return set()
-    return {f for f in forms if to_game_word(f) not in classical_words}
+    stem = to_game_word(entry.word[:-2])  # up to the l or t: CHANCEL
+
+    def reformed(word):
+        doubled = stem + stem[-1] + word[len(stem):]
+        return (word not in classical_words and word.startswith(stem)
+                and doubled in classical_words)
+
+    return {f for f in forms if reformed(to_game_word(f))}
+
+
+def is_unknown_verb(entry, infinitives, to_game_word):
+    """True for a verb whose infinitive (as a game word) is not in `infinitives`."""
+    return is_verb(entry) and to_game_word(entry.word) not in infinitives

@@ -15,17 +15,19 @@ conjugated (conjugated.txt) and the forms that defective verbs keep (defectives.
 
 The reformed conjugations of -eler and -eter verbs are found by comparison with the classical
 variant of the dictionary, package hunspell-fr-classical, unpacked into a folder of its own
-because it cannot be installed beside hunspell-fr-comprehensive:
+because it cannot be installed beside hunspell-fr-comprehensive. The verbs that no other
+French word list knows are left out, and the verbs that Lefff and verbiste know but the
+dictionary lacks are added (sources.py). install_sources.sh installs all of them:
 
-  cd /tmp && apt-get download hunspell-fr-classical &&
-  dpkg-deb -x hunspell-fr-classical_*.deb /opt/hunspell-fr-classical
+  tools/wordlists/install_sources.sh
 
 Writes mots02a09.txt (words of 2 to 9 letters, by length then by character code) and
 mots10.txt to mots15.txt (one length each, sorted), one word per line, CR LF after every line.
 
-  make_wordlists.py [--out DIR] [--classical DIR]
+  make_wordlists.py [--out DIR] [--classical DIR] [--sources DIR]
                                   write the lists (default: resources/wordlists); --classical
-                                  names the folder of the classical fr.aff and fr.dic
+                                  names the folder of the classical fr.aff and fr.dic,
+                                  --sources the folder of the other word lists
   make_wordlists.py --check       regenerate into a temporary folder, compare with the
                                   committed lists, and have hunspell check a sample of forms
 
@@ -42,6 +44,7 @@ from expansion import Expander
 import filters
 import normalise
 import output
+import sources
 import verification
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,8 +55,7 @@ HUNSPELL_DIR = "/usr/share/hunspell"
 # installed beside hunspell-fr-comprehensive): unpacked into a folder of its own.
 CLASSICAL_ROOT = "/opt/hunspell-fr-classical"
 CLASSICAL_DIR = os.path.join(CLASSICAL_ROOT, "usr", "share", "hunspell")
-CLASSICAL_INSTALL = ("cd /tmp && apt-get download hunspell-fr-classical && "
-                     f"dpkg-deb -x hunspell-fr-classical_*.deb {CLASSICAL_ROOT}")
+CLASSICAL_INSTALL = sources.INSTALL
 # The flags of fr.aff that conjugate a regular verb of the first group, with its participle.
 FIRST_GROUP_FLAGS = frozenset({"a0", "p+"})
 
@@ -111,9 +113,8 @@ def entry_forms(entry, expander, curated):
     """(entry, forms, forbidden forms, extended): the entry as expanded, before the filters;
     `extended` is True when the forms are not spelt as the dictionary gives them.
 
-    An entry written in capitals is kept, in lower case, when capitals.txt names it; a verb
-    that the dictionary gives in the infinitive only is conjugated as a regular verb of the
-    first group when conjugated.txt names it."""
+    An entry written in capitals is kept, in lower case, when capitals.txt names it; a verb that the dictionary gives in the infinitive
+    only is conjugated as a regular verb of the first group when conjugated.txt names it."""
     extended = filters.is_infinitive_only(entry) and curated.keeps("conjugated.txt", entry.word)
     if extended:
         entry = dataclasses.replace(entry, flags=entry.flags | FIRST_GROUP_FLAGS)
@@ -124,37 +125,69 @@ def entry_forms(entry, expander, curated):
     return entry, words, banned, extended
 
 
-def expand_dictionary(aff_path, dic_path, classical_words):
+def named_capital(entry, curated):
+    """True for an entry tagged as a place or a name that capitals.txt names: a common noun
+    that the dictionary writes with a capital (the wine of Cahors, un cahors)."""
+    return (not entry.word.islower() and "po:npr" in entry.tags
+            and normalise.to_game_word(entry.word) in curated.listed["capitals.txt"])
+
+
+def missing_verbs(entries, sources):
+    """Entries for the verbs that Lefff conjugates and verbiste lists but the dictionary
+    lacks, each given the flags and fields of a dictionary verb of the same verbiste
+    conjugation template, so that the dictionary's own rules conjugate it."""
+    known = {normalise.to_game_word(e.word) for e in entries if filters.is_verb(e)}
+    models = {}
+    for entry in entries:
+        template = sources.templates.get(entry.word)
+        if template and filters.is_verb(entry) and not filters.is_infinitive_only(entry):
+            models.setdefault(template, entry)
+    added = []
+    for infinitive, template in sorted(sources.templates.items()):
+        word = normalise.to_game_word(infinitive)
+        if (word in sources.lefff_verbs and word not in known and template in models
+                and normalise.is_lower_word(infinitive)):
+            model = models[template]
+            added.append(dataclasses.replace(model, word=infinitive))
+    return added
+
+
+def expand_dictionary(aff_path, dic_path, classical_words, sources):
     """(forms, extended forms): the forms of the common entries (accented, lower case),
     forbidden forms removed, and those of them that the dictionary does not spell so.
 
-    `classical_words`: the game words of the dictionary's classical variant."""
+    `classical_words`: the game words of the dictionary's classical variant; `sources`: the
+    other word lists (sources.Sources)."""
     aff = read_aff(aff_path)
     entries = read_dic(dic_path, aff)
+    added = missing_verbs(entries, sources)
     # A prefix that adds a character no kept word may hold (the elisions l', qu' ...) can
     # only give forms that are dropped, so it is not applied at all.
     with_units = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add))
     expander = Expander(aff, skip_prefix=lambda rule: not normalise.is_lower_word(rule.add)
                         or filters.is_metric_prefix(rule))
     curated = Curated()
+    infinitives, vouched = sources.infinitives(), sources.spellings
     kept, forbidden, extensions = set(), set(), set()
-    for entry in entries:
+    for entry in entries + added:
         entry, words, banned, extended = entry_forms(entry, expander, curated)
         forbidden |= banned
-        if not is_common(entry, aff):
+        if not (is_common(entry, aff) or named_capital(entry, curated)):
             continue
-        if extended:
+        if filters.is_unknown_verb(entry, infinitives, normalise.to_game_word):
+            continue
+        if extended or entry in added:
             extensions |= words
         if filters.is_set_phrase_only(entry) and not curated.keeps("locutions.txt", entry.word):
             continue
         words -= {w for w in filters.agreed_participles(entry, aff)
-                  if not curated.keeps("participles.txt", w)}
+                  if not curated.keeps("participles.txt", w) and w not in vouched}
         words -= filters.greek_letter_plurals(entry, words)
         defective = curated.defective(entry)
         if defective:
             words -= filters.lacking_forms(entry, aff, *defective)
         words -= filters.reform_only_conjugation(entry, words, classical_words,
-                                                 normalise.to_game_word)
+                                                 normalise.to_game_word) - vouched
         if filters.has_metric_prefixes(entry, aff):
             prefixed, banned = with_units.forms(entry)
             forbidden |= banned
@@ -212,11 +245,15 @@ def classical_game_words(folder):
     return game_words(aff, dic)
 
 
-def build_lists(out_dir, classical_dir=CLASSICAL_DIR):
+def build_lists(out_dir, classical_dir=CLASSICAL_DIR, sources_dir=sources.DEFAULT_ROOT):
     """Writes the lists; returns the forms that hunspell must accept: the dictionary's own."""
+    try:
+        other_lists = sources.read_sources(sources_dir)
+    except FileNotFoundError as error:
+        sys.exit(str(error))
     forms, extensions = expand_dictionary(os.path.join(HUNSPELL_DIR, "fr.aff"),
                                           os.path.join(HUNSPELL_DIR, "fr.dic"),
-                                          classical_game_words(classical_dir))
+                                          classical_game_words(classical_dir), other_lists)
     words = {normalise.to_game_word(w) for w in forms}
     words = {w for w in words if normalise.is_game_word(w)}
     words = (words | read_curated("additions.txt")) - read_curated("exclusions.txt")
@@ -231,10 +268,12 @@ def main():
                         help="verify the lists in --out instead of writing them")
     parser.add_argument("--classical", default=CLASSICAL_DIR,
                         help="folder of the fr.aff and fr.dic of hunspell-fr-classical")
+    parser.add_argument("--sources", default=sources.DEFAULT_ROOT,
+                        help="folder where install_sources.sh put the other word lists")
     args = parser.parse_args()
 
     def build(folder):
-        return build_lists(folder, args.classical)
+        return build_lists(folder, args.classical, args.sources)
 
     if args.check:
         return verification.check(args.out, build, os.path.join(HUNSPELL_DIR, "fr"))

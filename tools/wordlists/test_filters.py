@@ -11,6 +11,7 @@ import unittest
 import filters
 import make_wordlists
 import normalise
+import sources
 from expansion import Expander
 from hunspell_data import read_aff, read_dic
 
@@ -61,7 +62,7 @@ SFX cL er ons er po:ipre po:1pl
 SFX cL eler elle eler po:ipre po:3sg
 SFX cL eler èle eler po:ipre po:3sg
 """
-WORDS = """15
+WORDS = """17
 Hun/S. po:nom is:mas
 Paris/S. po:nom is:mas
 buguer/p+ po:v1_i_____a
@@ -77,6 +78,8 @@ bêta/S. po:nom po:adj is:mas
 delta/S. po:nom is:mas
 chanceler/cL po:v1_i____zz
 aborner po:v1__t___zz po:infi
+débéqueter/cL po:v1__t___zz
+Cahors po:npr is:epi is:inv
 """
 
 
@@ -145,14 +148,35 @@ class FiltersTest(SmallDictionary):
                 self.assertEqual(filters.lacking_forms(dechoir, self.aff, kept, dropped),
                                  lacking)
 
-    def test_reformed_conjugation_goes_only_for_eler_and_eter_verbs(self):
-        classical = {"CHANCELER", "CHANCELONS", "CHANCELLE"}
-        forms = {"chanceler", "chancelons", "chancelle", "chancèle"}
+    def test_reformed_conjugation_goes_only_where_the_classical_spelling_doubles(self):
+        classical = {"CHANCELER", "CHANCELONS", "CHANCELLE", "CHANCELLERA"}
         to_game_word = normalise.to_game_word
-        self.assertEqual(filters.reform_only_conjugation(self.entries["chanceler"], forms,
-                                                         classical, to_game_word), {"chancèle"})
-        self.assertEqual(filters.reform_only_conjugation(self.entries["aimer"], {"aimèle"},
-                                                         classical, to_game_word), set())
+        cases = [
+            # entry, forms, forms that only the reform writes
+            ("chanceler", {"chanceler", "chancelons", "chancelle", "chancèle", "chancèlera"},
+             {"chancèle", "chancèlera"}),
+            # a form that the classical variant lacks but does not double either stays
+            ("chanceler", {"chancelant", "chancelons"}, set()),
+            # a verb that the classical variant does not conjugate keeps every form
+            ("débéqueter", {"débéqueter", "débéquète", "débéquetons"}, set()),
+            ("aimer", {"aimèle"}, set()),
+        ]
+        for word, forms, expected in cases:
+            with self.subTest(word=word, forms=forms):
+                self.assertEqual(filters.reform_only_conjugation(self.entries[word], forms,
+                                                                 classical, to_game_word),
+                                 expected)
+
+    def test_a_verb_is_unknown_when_no_list_gives_its_infinitive(self):
+        infinitives = {"AIMER", "DEBEQUETER", "METRE", "BUGUEE"}
+        to_game_word = normalise.to_game_word
+        cases = {"aimer": False, "débéqueter": False, "mètre": False,  # not a verb
+                 "buguer": True,  # only a form of it is listed
+                 "arriver": True}
+        for word, expected in cases.items():
+            with self.subTest(word=word):
+                self.assertEqual(filters.is_unknown_verb(self.entries[word], infinitives,
+                                                         to_game_word), expected)
 
     def test_infinitive_only_verbs_are_told_from_conjugated_ones_and_nouns(self):
         self.assertTrue(filters.is_infinitive_only(self.entries["aborner"]))
@@ -190,6 +214,35 @@ class EntryFormsTest(SmallDictionary):
         entry, forms, _, extended = make_wordlists.entry_forms(self.entries["aborner"],
                                                                expander, NamedWords())
         self.assertEqual((forms, extended), ({"aborner"}, False))
+
+    def test_a_place_name_passes_only_when_capitals_txt_names_it(self):
+        curated = make_wordlists.Curated.__new__(make_wordlists.Curated)
+        for listed, expected in (({"CAHORS"}, True), (set(), False)):
+            with self.subTest(listed=listed):
+                curated.listed = {"capitals.txt": listed}
+                self.assertEqual(make_wordlists.named_capital(self.entries["Cahors"], curated),
+                                 expected)
+        curated.listed = {"capitals.txt": {"PARIS", "AIMER"}}
+        self.assertFalse(make_wordlists.named_capital(self.entries["Paris"], curated))  # a noun
+        self.assertFalse(make_wordlists.named_capital(self.entries["aimer"], curated))
+
+
+class MissingVerbsTest(SmallDictionary):
+    def test_verbs_of_lefff_and_verbiste_take_the_flags_of_a_verb_of_their_template(self):
+        lists = sources.Sources(
+            words={}, lefff_verbs={"ADORER": set(), "BOUGER": set(), "AIMER": set(),
+                                  "RALLER": set(), "FINIR": set()},
+            templates={"aimer": "aim:er", "adorer": "aim:er", "bouger": "man:ger",
+                       "raller": "aim:er", "finir": "fin:ir", "aborner": "aim:er"})
+        entries = list(self.entries.values())
+        added = {e.word: e for e in make_wordlists.missing_verbs(entries, lists)}
+        # bouger: no verb of its template; finir: not a verb of the dictionary but no model
+        # either; aimer: already there
+        self.assertEqual(sorted(added), ["adorer", "raller"])
+        aimer = self.entries["aimer"]
+        self.assertEqual((added["adorer"].flags, added["adorer"].tags), (aimer.flags, aimer.tags))
+        forms, _ = Expander(self.aff).forms(added["adorer"])
+        self.assertEqual(forms, {"adorer", "adoré", "adorés", "adorée", "adorées"})
 
 
 if __name__ == "__main__":
