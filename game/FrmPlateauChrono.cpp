@@ -3,7 +3,6 @@
 // the game ends or is abandoned.
 #include "FrmPlateau.h"
 
-#include "SourceSecondes.h"
 #include "StepTimer.h"
 
 #include <QLabel>
@@ -24,10 +23,7 @@ QString DeuxChiffres(const QString& champ)
 
 void FrmPlateau::RelieChrono()
 {
-    if (SourceSecondes* source = SourceSecondes::Installee())
-        connect(source, &SourceSecondes::Seconde, controles_, [this] { TimerEpie_Timer(); });
-    else
-        connect(TimerEpie, &StepTimer::Timer, this, &FrmPlateau::TimerEpie_Timer);
+    connect(TimerEpie, &StepTimer::Timer, this, &FrmPlateau::TimerEpie_Timer);
 }
 
 void FrmPlateau::TimerEpie_Timer()

@@ -83,14 +83,16 @@ void FrmPlateau::ConstruitControles()
     ConstruitCoup();
     Foc = new QLineEdit(controles_);
     Foc->setGeometry(920, 16, 33, 21);
+    // The blink, the clock and the steps of a game's end follow a test's time when one is set.
+    const auto source = StepTimer::Horloge::Source;
     TimDeb = new StepTimer(controles_);
-    TimCligno = new StepTimer(controles_);
+    TimCligno = new StepTimer(controles_, source);
     TimDeplace = new StepTimer(controles_);
-    TimerEpie = new StepTimer(controles_);
+    TimerEpie = new StepTimer(controles_, source);
     TimerEpie->SetInterval(1000);
     TimChrono = new StepTimer(controles_);
-    TimFrmFin = new StepTimer(controles_);
-    TimScore = new StepTimer(controles_);
+    TimFrmFin = new StepTimer(controles_, source);
+    TimScore = new StepTimer(controles_, source);
 }
 
 void FrmPlateau::ConstruitReserves()

@@ -16,7 +16,7 @@ class SourceSecondes;
 
 // The process-wide services the windows reach and a test replaces, in one object: message
 // boxes, the end of the program, the desktop, the loading of the windows that open one another,
-// the single-instance lock, the screen size, the resources, the sound output, the clock's tick
+// the single-instance lock, the screen size, the resources, the sound output, the timers' time
 // and the faults of file writes. An empty member means the program's own service. The program
 // installs its services once (app/Programme); a test installs its own and a GardeServices puts
 // the earlier ones back.
@@ -30,7 +30,7 @@ struct ServicesProgramme
     QSize ecran;                                       // screen size in pixels
     QString ressources;                                // folder of the resources
     LecteurSon* son = nullptr;                         // plays the sounds (kept by the caller)
-    SourceSecondes* secondes = nullptr;                // ticks the game clock (kept by the caller)
+    SourceSecondes* secondes = nullptr;                // time of the clock and delays (caller's)
     std::optional<TextFile::Fault> fauteFichiers;      // a fault every file write meets
 
     // Puts every service in place at once.

@@ -66,7 +66,7 @@ void FrmMail::ConstruitControles()
     Foc->setDefault(true);
     TimDeb = new StepTimer(controles_);
     TimDeb->SetInterval(500);
-    TimEnd = new StepTimer(controles_);
+    TimEnd = new StepTimer(controles_, StepTimer::Horloge::Source);
 }
 
 void FrmMail::ConstruitChamps()

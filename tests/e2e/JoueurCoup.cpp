@@ -128,6 +128,8 @@ bool Joueur::JoueUnTour()
         for (auto n = mot_.size() - 1; n >= 2; --n) {
             if (!Pose(mot_.left(n), 7, 7, true))
                 return false;
+            // The drop sets the button as it ends: the bound only limits how long a word the
+            // lists refuse keeps the player waiting.
             if (Attend([&] { return programme_.Plateau.CmdValider->isEnabled(); }, 300)) {
                 autreMot_ = true;
                 return Valide(mot_.left(n), 7, 7, true);

@@ -34,7 +34,6 @@ struct Choix
 
 Choix PleineRecherche(ClsPlateau& plateau, const std::string& rack)
 {
-    NbSensCoup = 0;
     Choix c;
     c.n = plateau.TrouveSolution(rack);
     c.w = plateau.SubSortie(5);
@@ -102,7 +101,6 @@ TEST_F(BestMoveSearchTest, TheMoveEachPlaceWorksOutRebuildsTheFullList)
                 continue;
             ClsPlateau plein;
             p.Pose(plein);
-            NbSensCoup = 0;
             const int32_t compte = plein.TrouveSolution(p.rack);
             ClsPlateau parCles;
             p.Pose(parCles);

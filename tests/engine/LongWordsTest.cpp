@@ -3,7 +3,6 @@
 #include "ClsPlateau.h"
 #include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
-#include "EngineGlobals.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
 
@@ -21,7 +20,6 @@ protected:
     {
         ASSERT_TRUE(ChargeDicoDeTest({"LIBRE", "LIS", "BEL", "SEL", "ES", "SE", "AS", "EU"}));
         ChargeListeLongueDeTest({"LIBELLASSE", "LIBELLATES"});
-        NbSensCoup = 0;
     }
 
     // The entries of `mot` (as the move record writes it) among the moves of the last search.
@@ -70,7 +68,6 @@ TEST_F(LongWordsTest, ALongWordIsFoundWhateverTilesItLeaves)
             if (c.rangee[x] != '.')
                 p.SubCase(x, 7, std::string(1, c.rangee[x]));
         p.SubWordFirst(false);
-        NbSensCoup = 0;
         const int32_t n = p.TrouveSolution(c.rack);
         int trouves = 0;
         for (int32_t i = 1; i <= n; ++i) {
@@ -97,7 +94,6 @@ TEST_F(LongWordsTest, ACrossWordRefusingTheSquareKeepsTheLongWordOut)
     EXPECT_TRUE(Entrees(plateau, n, "libellasse").empty());
     EXPECT_TRUE(Entrees(plateau, n, "libellates").empty());
     plateau.SubCase(8, 6, "a");
-    NbSensCoup = 0;
     const int32_t m = plateau.TrouveSolution("sset");
     // As above s: a word; asked by the a and by the row's letters, the list holds it twice.
     EXPECT_EQ(Entrees(plateau, m, "libellasse").size(), 2u);

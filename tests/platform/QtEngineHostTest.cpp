@@ -81,6 +81,7 @@ TEST(QtEngineHost, PastThePeriodEventsPassWithinAFewCalls)
     // lets the events through, and only one.
     QtEngineHost hote(1);
     EXPECT_EQ(EvenementsTraites(hote, 1), 1);
+    // Past the period: the pause must last at least 1 ms, and a loaded machine only lengthens it.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     int traites = 0;
     QTimer::singleShot(0, [&] { ++traites; });

@@ -1,12 +1,16 @@
 #include "StepTimer.h"
 
+#include "SourceSecondes.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 TEST(StepTimer, IntervalZeroStopsItAndAPositiveIntervalStartsIt)
@@ -15,6 +19,7 @@ TEST(StepTimer, IntervalZeroStopsItAndAPositiveIntervalStartsIt)
     int coups = 0;
     QObject::connect(&minuterie, &StepTimer::Timer, [&] { ++coups; });
     EXPECT_EQ(minuterie.Interval(), 0);
+    // Firings that do not come are watched for a bounded time, here and below.
     QTest::qWait(30);
     EXPECT_EQ(coups, 0) << "a timer with interval 0 never fires";
 
@@ -70,4 +75,99 @@ TEST(StepTimer, SettingTheIntervalAgainRestartsTheCount)
     EXPECT_GE(depuisLaSeconde.elapsed(), 45) << "the count started again at the second setting";
     QTest::qWait(20);
     EXPECT_EQ(coups, 1);
+}
+
+namespace {
+// Installs a source for the time it lives.
+class SourceInstallee
+{
+public:
+    SourceInstallee() { SourceSecondes::Installe(&source); }
+    ~SourceInstallee() { SourceSecondes::Installe(nullptr); }
+    SourceSecondes source;
+};
+} // namespace
+
+TEST(StepTimer, OnASourceItFiresOncePerPeriodAsTheSourceAdvancesAndNeverOnItsOwn)
+{
+    SourceInstallee temps;
+    StepTimer minuterie(nullptr, StepTimer::Horloge::Source);
+    std::vector<qint64> coups;
+    QObject::connect(&minuterie, &StepTimer::Timer,
+                     [&] { coups.push_back(temps.source.Maintenant()); });
+    minuterie.SetInterval(400);
+    // A firing that does not come is watched for a bounded time, past one period.
+    QTest::qWait(450);
+    EXPECT_TRUE(coups.empty()) << "the system clock does not drive it";
+    temps.source.AvanceMillisecondes(399);
+    EXPECT_TRUE(coups.empty());
+    temps.source.AvanceMillisecondes(1);
+    temps.source.Avance(1);
+    EXPECT_EQ(coups, (std::vector<qint64>{400, 800, 1200}));
+    EXPECT_EQ(temps.source.Maintenant(), 1400);
+    // Set again, it counts from now; stopped, it no longer fires.
+    minuterie.SetInterval(400);
+    temps.source.AvanceMillisecondes(399);
+    EXPECT_EQ(coups.size(), 3u);
+    temps.source.AvanceMillisecondes(1);
+    EXPECT_EQ(coups.back(), 1800);
+    minuterie.SetInterval(0);
+    temps.source.Avance(5);
+    EXPECT_EQ(coups.size(), 4u);
+}
+
+TEST(StepTimer, OnASourceFiringsComeInTheOrderOfTheirTimesAndAStepStartedByOneCountsFromIt)
+{
+    SourceInstallee temps;
+    StepTimer lent(nullptr, StepTimer::Horloge::Source);
+    StepTimer rapide(nullptr, StepTimer::Horloge::Source);
+    StepTimer suite(nullptr, StepTimer::Horloge::Source);
+    std::vector<std::pair<char, qint64>> coups;
+    const auto note = [&](char quoi) { coups.emplace_back(quoi, temps.source.Maintenant()); };
+    QObject::connect(&lent, &StepTimer::Timer, [&] { note('L'); });
+    QObject::connect(&rapide, &StepTimer::Timer, [&] {
+        note('R');
+        if (coups.size() == 1)
+            suite.SetInterval(50);
+    });
+    QObject::connect(&suite, &StepTimer::Timer, [&] {
+        suite.SetInterval(0);
+        note('S');
+    });
+    lent.SetInterval(500);
+    rapide.SetInterval(300);
+    temps.source.AvanceMillisecondes(1000);
+    EXPECT_EQ(coups, (std::vector<std::pair<char, qint64>>{
+                         {'R', 300}, {'S', 350}, {'L', 500}, {'R', 600}, {'R', 900}, {'L', 1000}}));
+}
+
+TEST(StepTimer, OnlyATimerThatFollowsASourceAndStartsWithOneInstalledTakesItsTime)
+{
+    StepTimer systeme;
+    StepTimer avant(nullptr, StepTimer::Horloge::Source);
+    auto suivante = std::make_unique<StepTimer>(nullptr, StepTimer::Horloge::Source);
+    int coups[3] = {};
+    QObject::connect(&systeme, &StepTimer::Timer, [&] { ++coups[0]; });
+    QObject::connect(&avant, &StepTimer::Timer, [&] { ++coups[1]; });
+    QObject::connect(suivante.get(), &StepTimer::Timer, [&] { ++coups[2]; });
+    avant.SetInterval(5);
+    {
+        SourceInstallee temps;
+        systeme.SetInterval(5);
+        suivante->SetInterval(100);
+        temps.source.Avance(1);
+        EXPECT_EQ(coups[0], 0);
+        EXPECT_EQ(coups[1], 0);
+        EXPECT_EQ(coups[2], 10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return coups[0] > 0 && coups[1] > 0; }, 5000))
+            << "the other two keep the system clock";
+        suivante.reset(); // gone while it runs: the source forgets it
+        temps.source.Avance(1);
+    }
+    // With no source installed, a timer that follows one runs on the system clock.
+    StepTimer apres(nullptr, StepTimer::Horloge::Source);
+    bool tic = false;
+    QObject::connect(&apres, &StepTimer::Timer, [&] { tic = true; });
+    apres.SetInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tic; }, 5000));
 }

@@ -75,6 +75,7 @@ void EnvironnementFenetres::SetUp()
     services.verrou = QStringLiteral("ardoisine-fenetres-%1.lock").arg(getpid());
     services.ecran = QSize(1024, 768);
     services.son = &sons_;
+    services.secondes = &temps_;
     ServicesProgramme::Installe(services);
     observateurInfo_ = std::make_unique<ObservateurInfo>([this](FrmBoiteI& boite) {
         const auto vu = [](const QLabel* l) { return l->isVisible() ? l->text() : QString(); };

@@ -3,6 +3,7 @@
 #include "LecteurSon.h"
 #include "MessageBox.h"
 #include "ServicesProgramme.h"
+#include "SourceSecondes.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -50,7 +51,9 @@ public:
 // and engine variables at their start values, message boxes answered and recorded, the end of
 // the program and the hand-over to the new-game window recorded instead of done, a lock file of
 // its own, a screen of a chosen size (768 pixels high unless the test says otherwise), the
-// information box recorded and closed with "Fermer", and the sounds recorded instead of played.
+// information box recorded and closed with "Fermer", the sounds recorded instead of played, and
+// the test's own time: the timers that follow one (the game clock, the marker's blink, the steps
+// of a game's end, the mail form's closing) stand still until the test advances `temps_`.
 class EnvironnementFenetres : public ::testing::Test
 {
 protected:
@@ -87,6 +90,7 @@ protected:
     // Answers the information box after it is recorded; by default "Fermer" until it closes.
     std::function<void(FrmBoiteI&)> repondeurInfo_;
     SonsEnregistres sons_;
+    SourceSecondes temps_;
 
 private:
     std::optional<GardeServices> services_;    // puts the services of the run back

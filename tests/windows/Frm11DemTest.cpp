@@ -277,6 +277,7 @@ TEST_F(Frm11DemTest, TheTimersRunTheWholeChainThenTheDisplayCheckHandsOver)
     EXPECT_EQ(M23.size(), 3u);
     EXPECT_TRUE(messages_.empty());
     EXPECT_TRUE(fins_.empty());
+    // That nothing more happens is watched for a bounded time: five periods of a step.
     QTest::qWait(100);
     EXPECT_EQ(chargementsFrmPartie_, 1) << "no step runs twice";
 }
@@ -315,6 +316,7 @@ TEST_F(Frm11DemTest, AMissingOrDamagedListIsReportedAndEndsTheProgram)
             << messages_[0].text.toStdString();
         EXPECT_EQ(messages_[0].icon, MessageBox::Icon::Critical);
         EXPECT_EQ(messages_[0].title, QStringLiteral("Ardoisine"));
+        // That no later step runs is watched for a bounded time: three periods of a step.
         QTest::qWait(60);
         EXPECT_EQ(chargementsFrmPartie_, 0) << "the chain stops at the faulty step";
         EXPECT_EQ(dem.EcranResol(), nullptr);

@@ -214,6 +214,7 @@ TEST_F(FrmBestTest, ClosingDuringTheWalkStopsIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return best_.LstSco->currentRow() >= 2; }, 2000));
     best_.close();
     const int pas = best_.PasLigne;
+    // That nothing more happens is watched for a bounded time: ten periods of the walk's timer.
     QTest::qWait(100);
     EXPECT_EQ(best_.PasLigne, pas);
     EXPECT_TRUE(messages_.empty()) << "no congratulation";

@@ -163,11 +163,13 @@ TEST_F(FrmMailTest, EnterSendsTheMailToTheMailProgramAndTheFormClosesThreeSecond
     EXPECT_EQ(fenetre_.TimEnd->Interval(), 3000);
 
     // Sending again within the three seconds hands nothing more over.
-    QTest::qWait(500);
+    temps_.AvanceMillisecondes(2999);
+    ASSERT_TRUE(fenetre_.isVisible());
     QTest::mouseClick(fenetre_.CmdMail, Qt::LeftButton);
     Entree();
     EXPECT_EQ(ouvertures_.urls.size(), 1u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre_.isVisible(); }, 5000));
+    temps_.AvanceMillisecondes(1);
+    ASSERT_FALSE(fenetre_.isVisible());
     EXPECT_EQ(fenetre_.TimEnd->Interval(), 0);
     EXPECT_EQ(ouvertures_.urls.size(), 1u);
 }

@@ -40,8 +40,8 @@ TEST_F(FrmPlateauArretTest, AGameStartedThroughTheWindowsIsStoppedAndANewOneFoll
     EXPECT_FALSE(fenetre_.CmdArret->isVisible());
     ASSERT_TRUE(fenetre_.CmdGame->isVisible());
     ASSERT_TRUE(fenetre_.CmdGame->isEnabled());
-    // The marker's blink has stopped: nothing shows it again.
-    QTest::qWait(1000);
+    // The marker's blink has stopped: nothing shows it again, past the time a blink takes.
+    temps_.Avance(2);
     EXPECT_FALSE(fenetre_.ImgXY->isVisible());
     EXPECT_EQ(fenetre_.TimScore->Interval(), 0) << "an abandoned game is not recorded";
 

@@ -1,9 +1,8 @@
-// The game clock and the wait animation, ticked by a source of seconds the test advances.
+// The game clock and the wait animation, ticked by the test's time as the test advances it.
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
 #include "FrmPlateau.h"
 #include "PictureButton.h"
-#include "SourceSecondes.h"
 
 #include <QLabel>
 #include <QTest>
@@ -15,14 +14,8 @@ protected:
     void SetUp() override
     {
         EnvironnementJeu::SetUp();
-        Services([&](ServicesProgramme& s) { s.secondes = &secondes_; });
         OptMessages = QStringLiteral("Non");
         Affiche(fenetre_);
-    }
-    void TearDown() override
-    {
-        Services([&](ServicesProgramme& s) { s.secondes = nullptr; });
-        EnvironnementJeu::TearDown();
     }
 
     // Index of the lit frame of the animation, 0 when none is shown.
@@ -35,14 +28,13 @@ protected:
         return allumee;
     }
 
-    SourceSecondes secondes_;
     FrmPlateau fenetre_;
 };
 } // namespace
 
 TEST_F(FrmPlateauChronoTest, CountsSecondsMinutesAndHoursOnceAGameAsksForIt)
 {
-    secondes_.Avance(5);
+    temps_.Avance(5);
     EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:00:00")) << "idle before a game";
     EXPECT_EQ(fenetre_.ChronoActif, 0);
 
@@ -61,7 +53,7 @@ TEST_F(FrmPlateauChronoTest, CountsSecondsMinutesAndHoursOnceAGameAsksForIt)
     };
     int tics = 0;
     for (const auto& c : cas) {
-        secondes_.Avance(c.tics - tics);
+        temps_.Avance(c.tics - tics);
         tics = c.tics;
         EXPECT_EQ(fenetre_.LblTimer->text(), c.timer) << c.tics;
         EXPECT_EQ(fenetre_.LblDuree->text(), c.duree) << c.tics;
@@ -72,14 +64,14 @@ TEST_F(FrmPlateauChronoTest, CountsSecondsMinutesAndHoursOnceAGameAsksForIt)
 TEST_F(FrmPlateauChronoTest, StopsAtTheNextTickAndKeepsTheTimeShown)
 {
     fenetre_.ChronoDemande = 1;
-    secondes_.Avance(125);
+    temps_.Avance(125);
     EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:02:05"));
     fenetre_.ChronoDemande = 0; // what the end of a game and the abandon do
-    secondes_.Avance(1);
+    temps_.Avance(1);
     EXPECT_EQ(fenetre_.ChronoActif, 0);
     EXPECT_EQ(fenetre_.Secondes.toInt(), 0);
     EXPECT_EQ(fenetre_.Minutes.toInt(), 0);
-    secondes_.Avance(30);
+    temps_.Avance(30);
     EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:02:05")) << "the last time stays";
     EXPECT_EQ(fenetre_.LblTimer->text(), QStringLiteral("00:02:05"));
 }
@@ -89,7 +81,7 @@ TEST_F(FrmPlateauChronoTest, TheAnimationRunsWithOrWithoutTheClock)
     EXPECT_EQ(ImageAllumee(), 0);
     std::vector<int> images;
     for (int i = 0; i < 7; ++i) {
-        secondes_.Avance(1);
+        temps_.Avance(1);
         images.push_back(ImageAllumee());
     }
     EXPECT_EQ(images, (std::vector<int>{1, 2, 3, 1, 2, 3, 1}));
@@ -104,16 +96,16 @@ TEST_F(FrmPlateauChronoTest, WithoutASourceTheWindowsOwnTimerTicksEachSecond)
     fenetre.ChronoDemande = 1;
     emit fenetre.TimerEpie->Timer();
     EXPECT_EQ(fenetre.LblDuree->text(), QStringLiteral("0:00:01"));
-    secondes_.Avance(3);
+    temps_.Avance(3);
     EXPECT_EQ(fenetre.LblDuree->text(), QStringLiteral("0:00:01")) << "not bound to the source";
 }
 
 TEST_F(FrmPlateauChronoTest, TheEndOfAGameKeepsTheDurationAndAnAbandonClearsIt)
 {
     fenetre_.ChronoDemande = 1;
-    secondes_.Avance(75);
+    temps_.Avance(75);
     fenetre_.SunFindePartie();
-    secondes_.Avance(10);
+    temps_.Avance(10);
     EXPECT_EQ(fenetre_.ChronoActif, 0);
     EXPECT_EQ(fenetre_.LblDuree->text(), QStringLiteral("0:01:15")) << "the duration stays";
     EXPECT_EQ(sons_.numeros, std::vector<int>{6}) << "the end of a game is heard";
@@ -121,13 +113,13 @@ TEST_F(FrmPlateauChronoTest, TheEndOfAGameKeepsTheDurationAndAnAbandonClearsIt)
     FrmPlateau autre;
     Affiche(autre);
     autre.ChronoDemande = 1;
-    secondes_.Avance(42);
+    temps_.Avance(42);
     ASSERT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:42"));
     autre.CmdArret->show();
     reponse_ = 6;
     QTest::mouseClick(autre.CmdArret, Qt::LeftButton);
     EXPECT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:00"));
-    secondes_.Avance(10);
+    temps_.Avance(10);
     EXPECT_EQ(autre.ChronoActif, 0);
     EXPECT_EQ(autre.LblDuree->text(), QStringLiteral("0:00:00"));
 }

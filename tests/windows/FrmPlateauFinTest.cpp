@@ -174,7 +174,7 @@ TEST_F(FrmPlateauFinTest, AnAbandonClearsTheWindowForANewGame)
         EXPECT_EQ(f.focusWidget(), f.Foc);
         EXPECT_EQ(f.TimScore->Interval(), 0) << "an abandoned game is not recorded";
     }
-    QTest::qWait(300);
+    temps_.Avance(1); // well past the recording's 200 ms
     EXPECT_EQ(messages_.size(), 2u) << "the two questions and nothing more";
     QTest::mouseClick(fenetre_.CmdGame, Qt::LeftButton);
     EXPECT_EQ(chargementsFrmPartie_, 1) << "a new game goes through the new-game window";
@@ -225,6 +225,8 @@ TEST_F(FrmPlateauFinTest, AFinishedGameShowsItsScoreIsRecordedAndListed)
         EXPECT_EQ(boite->focusWidget(), boite->Foc);
         QTest::keyClick(boite->Foc, Qt::Key_Return);
     });
+    // The box a second after the last move, the recording 200 ms after the box is closed.
+    temps_.AvanceMillisecondes(1200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boiteVue && best.isVisible(); }, 5000));
     EXPECT_FALSE(fenetre_.BoiteFini->isVisible());
     EXPECT_TRUE(fenetre_.CmdGame->isEnabledTo(&fenetre_)) << "once the box is closed";
@@ -270,6 +272,7 @@ TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
         DerniereValidation();
         QuandUneFenetreModaleSOuvre(
             [](QWidget* modale) { QTest::keyClick(modale->focusWidget(), Qt::Key_Return); });
+        temps_.Avance(1); // the box, closed by Enter
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return fenetre_.CmdGame->isEnabledTo(&fenetre_); }, 5000));
         ASSERT_EQ(fenetre_.TimScore->Interval(), 200) << "the recording is still to come";
@@ -286,7 +289,7 @@ TEST_F(FrmPlateauFinTest, NewGameClickedAsTheFinalBoxClosesStillRecordsTheScore)
             EXPECT_EQ(chargementsBest_, 0);
             EXPECT_EQ(chargementsFrmPartie_, 1);
         }
-        QTest::qWait(300);
+        temps_.Avance(1); // well past the recording's 200 ms
         EXPECT_EQ(messages_.size(), 1u) << "the score is offered once";
         WindowLock::SetEnabled(fenetre_, true);
     }

@@ -38,7 +38,9 @@ protected:
         });
         fenetre_.Cligno = 0;
         fenetre_.TimCligno->SetInterval(400);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_.TimCligno->Interval() == 0; }, 5000));
+        // Longer than any blink: four ticks of 400 ms; a tick after the last would be recorded.
+        temps_.Avance(3);
+        EXPECT_EQ(fenetre_.TimCligno->Interval(), 0);
         QObject::disconnect(connexion);
         return vus;
     }

@@ -5,11 +5,11 @@
 #include "EnvironnementTirage.h"
 #include "PictureBox.h"
 #include "ReponseFrmJetons.h"
+#include "Sonde.h"
 #include "TextePioche.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 class FrmPlateauTirageTest : public EnvironnementTirage
@@ -83,7 +83,8 @@ TEST_F(FrmPlateauTirageTest, AnEmptyPoolOpensNoDialogAndEndsTheDraws)
 {
     FixePioche(QString());
     bool dialogue = false;
-    QTimer::singleShot(200, [&] {
+    // A dialog that opened all the same would hold the draw: closed, it lets the test go on.
+    const Sonde garde([&] {
         if (auto* d = qobject_cast<FrmJetons*>(QApplication::activeModalWidget())) {
             dialogue = true;
             d->done(0);
@@ -95,7 +96,6 @@ TEST_F(FrmPlateauTirageTest, AnEmptyPoolOpensNoDialogAndEndsTheDraws)
     EXPECT_EQ(Reglette(), QStringLiteral("......."));
     EXPECT_FALSE(fenetre_.Reglette.AUnJeton());
     EXPECT_TRUE(fenetre_.PicWait->isVisible());
-    QTest::qWait(250);
 }
 
 TEST_F(FrmPlateauTirageTest, TheGuideShowsItsTileEntryPagesOnceARun)

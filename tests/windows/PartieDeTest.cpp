@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -103,8 +104,14 @@ void PartieDeTest::Relache(QPoint point, Qt::MouseButton bouton)
 
 void PartieDeTest::Bouge(QPoint point)
 {
+    // A drag's timer reads the cursor: its next tick has seen the move. Without a drag nothing
+    // reads it.
+    QSignalSpy tic(fenetre_.TimDeplace, &StepTimer::Timer);
     QCursor::setPos(fenetre_.mapToGlobal(point));
-    QTest::qWait(20);
+    if (fenetre_.TimDeplace->Interval() > 0)
+        EXPECT_TRUE(tic.wait(5000)) << "the drag's timer ticks";
+    else
+        QCoreApplication::processEvents();
 }
 
 void PartieDeTest::Glisse(int index, QPoint coin, const std::function<void()>& avantRelache)
