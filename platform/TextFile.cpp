@@ -207,6 +207,10 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
         fichier.cancelWriting();
         return false;
     }
+    if (panne && panne->kind == Fault::Kind::KillBeforeRename)
+        ::raise(SIGKILL);
+    if (panne && panne->kind == Fault::Kind::StopBeforeRename)
+        ::raise(SIGSTOP);
     if (!fichier.commit())
         return EchecSysteme(errno);
     return true;

@@ -38,7 +38,9 @@ public:
             DiskFull,     // the disk takes the bytes before `byte`, then no more
             AccessDenied, // the file may not be opened for writing, as a read-only file
             ReadDenied,   // the file may not be opened for reading (ReadText only)
-            KillBeforeCut // a rewrite in place is killed once its bytes are in, before the cut
+            KillBeforeCut,    // a rewrite in place is killed once its bytes are in, before the cut
+            KillBeforeRename, // a replacement is killed once its temporary file is whole
+            StopBeforeRename  // a replacement stops (SIGSTOP) there until it is continued
         };
         Kind kind = Kind::DiskFull;
         long long byte = 0;   // DiskFull: counted from the start of what is written
