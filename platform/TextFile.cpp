@@ -231,10 +231,12 @@ bool TextFile::ReadText(const QString& path, QString& text)
     std::string octets;
     if (!Lit(path, octets, MaxTextBytes))
         return false;
-    // The UTF-8 byte-order mark of a file saved by a text editor.
+    // The UTF-8 byte-order mark of a file saved by a text editor, once or, by an editor that
+    // keeps the mark it read and adds its own, several times.
     const std::string_view marque = "\xEF\xBB\xBF";
-    const std::string_view texte =
-        std::string_view(octets).starts_with(marque) ? std::string_view(octets).substr(3) : octets;
+    std::string_view texte(octets);
+    while (texte.starts_with(marque))
+        texte.remove_prefix(marque.size());
     text = Cp1252::ToUnicode(texte);
     return true;
 }

@@ -52,7 +52,7 @@ public:
 
     // Reads the file's bytes; false when it cannot be opened or read.
     static bool ReadBytes(const QString& path, std::string& bytes);
-    // Reads the file as text through the code page, without the byte-order mark that an editor
+    // Reads the file as text through the code page, without the byte-order marks that an editor
     // may have put in front; false when it cannot be read or holds more than MaxTextBytes.
     static bool ReadText(const QString& path, QString& text);
     // Replaces the file (created when missing) with the text; false when that failed. In a
