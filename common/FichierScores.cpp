@@ -38,6 +38,7 @@ int FichierScores::Score(const QString& ligne)
 FichierScores::Lecture FichierScores::Lit()
 {
     lignes_.clear();
+    scores_.clear();
     classement_.clear();
     const QFileInfo info(chemin_);
     if (!info.exists() && !info.isSymLink())
@@ -46,11 +47,16 @@ FichierScores::Lecture FichierScores::Lit()
     if (!TextFile::ReadText(chemin_, texte))
         return Lecture::Illisible;
     lignes_ = Decoupe(texte);
-    for (int i = 0; i < lignes_.size(); ++i)
-        if (Score(lignes_[i]) > 0)
+    // Each line's score is read once, not at every comparison of the sort.
+    scores_.resize(static_cast<size_t>(lignes_.size()));
+    for (int i = 0; i < lignes_.size(); ++i) {
+        scores_[static_cast<size_t>(i)] = Score(lignes_[i]);
+        if (scores_[static_cast<size_t>(i)] > 0)
             classement_.push_back(i);
-    std::stable_sort(classement_.begin(), classement_.end(),
-                     [this](int a, int b) { return Score(lignes_[a]) > Score(lignes_[b]); });
+    }
+    std::stable_sort(classement_.begin(), classement_.end(), [this](int a, int b) {
+        return scores_[static_cast<size_t>(a)] > scores_[static_cast<size_t>(b)];
+    });
     return Lecture::Lu;
 }
 
@@ -69,8 +75,9 @@ bool FichierScores::GarderaitLaLigne(const QString& ligne) const
     const int score = Score(ligne);
     if (score <= 0)
         return false;
-    const auto devant = std::count_if(classement_.begin(), classement_.end(),
-                                      [&](int i) { return Score(lignes_[i]) >= score; });
+    const auto devant = std::count_if(classement_.begin(), classement_.end(), [&](int i) {
+        return scores_[static_cast<size_t>(i)] >= score;
+    });
     return devant < NbMeilleures;
 }
 

@@ -60,5 +60,6 @@ public:
 private:
     QString chemin_;
     QStringList lignes_;
+    std::vector<int> scores_;     // the score of each line of lignes_
     std::vector<int> classement_; // indexes into lignes_, best first
 };
