@@ -159,9 +159,14 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return EchecSysteme(errno);
-    const QByteArray anciens = fichier.readAll();
+    // The old bytes are kept to be put back, and padded over: no more of them than a read takes.
+    if (fichier.size() > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
+    const QByteArray anciens = fichier.read(TextFile::MaxTextBytes + 1);
     if (fichier.error() != QFileDevice::NoError || !fichier.seek(0))
         return EchecSysteme(errno);
+    if (anciens.size() > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
     const qint64 taille = static_cast<qint64>(octets.size());
     const std::string tampon = octets + LignesVides(std::max<qint64>(anciens.size() - taille, 0));
     bool ecrit =

@@ -59,7 +59,8 @@ public:
     // folder where no new file may be made, the file is rewritten in place: the new bytes go
     // over the old ones in one write, followed by empty lines up to the old length when the text
     // is shorter, the disk is synced, and only then is the file cut to the new length. Should a
-    // write fail, the old bytes are put back. A program killed part way leaves the old text, the
+    // write fail, the old bytes are put back; an old file larger than MaxTextBytes is not
+    // rewritten in place (EFBIG). A program killed part way leaves the old text, the
     // new text followed by empty lines, or the new text; only a write of more than one page
     // (4 KB) may be torn by a kill, and any write by a power cut.
     static bool ReplaceText(const QString& path, const QString& text);
