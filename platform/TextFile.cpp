@@ -1,18 +1,18 @@
 #include "TextFile.h"
 
 #include "Cp1252.h"
+#include "TemporaryTextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -190,6 +190,15 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
     return false;
 }
 
+// Stops the process at the point a test chose, once the temporary file is whole.
+void ArreteAvantLeRenommage(const std::optional<Fault>& panne)
+{
+    if (panne && panne->kind == Fault::Kind::KillBeforeRename)
+        ::raise(SIGKILL);
+    if (panne && panne->kind == Fault::Kind::StopBeforeRename)
+        ::raise(SIGSTOP);
+}
+
 bool Remplace(const QString& chemin, const std::string& octets, const std::optional<Fault>& panne)
 {
     if (panne && panne->kind == Fault::Kind::AccessDenied)
@@ -199,25 +208,40 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
     const QFileInfo info(chemin);
     if (info.exists() && !info.isWritable())
         return Refus();
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    // Through a link, the file it leads to is replaced and the link kept.
+    const QString cible = info.isSymLink() ? info.canonicalFilePath() : chemin;
+    std::optional<mode_t> droits;
+    struct stat etat
+    {
+    };
+    if (info.exists() && stat(QFile::encodeName(cible).constData(), &etat) == 0)
+        droits = etat.st_mode & 07777;
+    TemporaryTextFile provisoire;
+    if (!provisoire.Create(cible, droits)) {
         const int numero = errno;
         // A folder that takes no new file may still hold a file that may be written.
         if (numero == EACCES && info.isFile())
             return ReecritSurPlace(chemin, octets, panne);
         return EchecSysteme(numero);
     }
+    QFile fichier;
+    if (!fichier.open(provisoire.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        const int numero = errno;
+        provisoire.Discard();
+        return EchecSysteme(numero);
+    }
     const qint64 taille = static_cast<qint64>(octets.size());
     if (!Ecrit(fichier, octets, panne) || !Vide(fichier, taille, panne)) {
-        fichier.cancelWriting();
+        provisoire.Discard();
         return false;
     }
-    if (panne && panne->kind == Fault::Kind::KillBeforeRename)
-        ::raise(SIGKILL);
-    if (panne && panne->kind == Fault::Kind::StopBeforeRename)
-        ::raise(SIGSTOP);
-    if (!fichier.commit())
-        return EchecSysteme(errno);
+    fichier.close();
+    ArreteAvantLeRenommage(panne);
+    if (!provisoire.RenameOver()) {
+        const int numero = errno;
+        provisoire.Discard();
+        return EchecSysteme(numero);
+    }
     return true;
 }
 } // namespace
@@ -285,16 +309,7 @@ bool TextFile::Remove(const QString& path)
 
 void TextFile::RemoveLeftovers(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString nom = info.fileName();
-    // QSaveFile names its temporary file after the file: a dot and six letters or digits.
-    static const QRegularExpression suffixe(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    const QDir dossier = info.absoluteDir();
-    const QFileInfoList restes = dossier.entryInfoList(
-        {nom + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& reste : restes)
-        if (reste.isFile() && suffixe.match(reste.fileName().mid(nom.size())).hasMatch())
-            QFile::remove(reste.filePath());
+    TemporaryTextFile::RemoveLeftovers(path);
 }
 
 const TextFile::Failure& TextFile::LastFailure()

@@ -12,10 +12,10 @@
 // device, a pipe or a link that leads nowhere is refused. Every write either completes and
 // returns true, or returns false and leaves the previous file byte for byte as it was (a file
 // that did not exist is not left behind). A file is replaced through a temporary file beside it
-// (its name, a dot and six letters or digits), renamed over it once whole: a program stopped
-// part way leaves the old file, or the new one, and maybe that temporary file. In a folder where
-// no new file may be made, a file that may be written is rewritten in place, as safely as that
-// can be done (see ReplaceText).
+// (TemporaryTextFile), renamed over it once whole: a program stopped part way leaves the old
+// file, or the new one, and maybe that temporary file, which RemoveLeftovers deletes. In a folder
+// where no new file may be made, a file that may be written is rewritten in place, as safely as
+// that can be done (see ReplaceText).
 class TextFile
 {
 public:
@@ -35,9 +35,9 @@ public:
     {
         enum class Kind
         {
-            DiskFull,     // the disk takes the bytes before `byte`, then no more
-            AccessDenied, // the file may not be opened for writing, as a read-only file
-            ReadDenied,   // the file may not be opened for reading (ReadText only)
+            DiskFull,         // the disk takes the bytes before `byte`, then no more
+            AccessDenied,     // the file may not be opened for writing, as a read-only file
+            ReadDenied,       // the file may not be opened for reading (ReadText only)
             KillBeforeCut,    // a rewrite in place is killed once its bytes are in, before the cut
             KillBeforeRename, // a replacement is killed once its temporary file is whole
             StopBeforeRename  // a replacement stops (SIGSTOP) there until it is continued
@@ -70,7 +70,8 @@ public:
     static bool AppendText(const QString& path, const QString& text);
     // Deletes the file; true when it is gone (also when it was missing).
     static bool Remove(const QString& path);
-    // Deletes the temporary files that replacements of the file stopped part way left beside it.
+    // Deletes the temporary files that replacements of the file stopped part way left beside it;
+    // the temporary file of a write still running, and any file of the user, stay.
     static void RemoveLeftovers(const QString& path);
     // Why the last of the calls above that failed did.
     static const Failure& LastFailure();
