@@ -142,5 +142,9 @@ void TemporaryTextFile::Discard()
 
 void TemporaryTextFile::RemoveLeftovers(const QString& path)
 {
-    Nettoie(QFileInfo(path).absoluteFilePath());
+    const QFileInfo info(path);
+    Nettoie(info.absoluteFilePath());
+    // A file replaced through a link gets its temporary file beside the file it links to.
+    if (info.isSymLink() && info.exists())
+        Nettoie(info.canonicalFilePath());
 }

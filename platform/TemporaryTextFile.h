@@ -33,7 +33,7 @@ public:
     // Deletes the file, whose write failed.
     void Discard();
 
-    // Deletes the temporary files of `path` that their makers
+    // Deletes the temporary files of `path` (and of the file it links to) that their makers
     // left: regular files of this user named as above, exactly, that no running writer locks.
     // Nothing else is touched.
     static void RemoveLeftovers(const QString& path);

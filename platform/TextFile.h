@@ -70,8 +70,9 @@ public:
     static bool AppendText(const QString& path, const QString& text);
     // Deletes the file; true when it is gone (also when it was missing).
     static bool Remove(const QString& path);
-    // Deletes the temporary files that replacements of the file stopped part way left beside it;
-    // the temporary file of a write still running, and any file of the user, stay.
+    // Deletes the temporary files that replacements of the file stopped part way left beside it
+    // (or beside the file it links to); the temporary file of a write still running, and any
+    // file of the user, stay.
     static void RemoveLeftovers(const QString& path);
     // Why the last of the calls above that failed did.
     static const Failure& LastFailure();

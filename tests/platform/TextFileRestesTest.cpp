@@ -131,3 +131,28 @@ TEST_F(TextFileRestesTest, TheTemporaryFileOfAWriterStillRunningIsLeftToIt)
     EXPECT_EQ(Lit("Option.ret"), "nouveau\r\n");
     EXPECT_EQ(Noms(dossier_.path()), std::vector<std::string>{"Option.ret"});
 }
+
+TEST_F(TextFileRestesTest, AWriteThroughALinkKilledAtTheRenameLeavesNothingBehindTheCleanUp)
+{
+    ASSERT_TRUE(QDir(dossier_.path()).mkpath(QStringLiteral("jeu")));
+    ASSERT_TRUE(QDir(dossier_.path()).mkpath(QStringLiteral("ailleurs")));
+    const QString jeu = Chemin("jeu");
+    const QString ailleurs = Chemin("ailleurs");
+    Ecrit("ailleurs/scores.ret", "120    Partie vocar 01      01/01/26   10:00\r\n");
+    Ecrit("ailleurs/scores.ret.sauve", "garde\r\n");
+    const QString lien = jeu + QStringLiteral("/bestsco.ret");
+    ASSERT_EQ(symlink("../ailleurs/scores.ret", Encode(lien).c_str()), 0);
+
+    EcritEtArrete(lien, Fault::Kind::KillBeforeRename);
+    ASSERT_EQ(Noms(ailleurs).size(), 3u) << "the killed write left its file beside the target";
+    EXPECT_EQ(Noms(jeu), std::vector<std::string>{"bestsco.ret"});
+    TextFile::RemoveLeftovers(lien);
+    EXPECT_EQ(Noms(ailleurs), (std::vector<std::string>{"scores.ret", "scores.ret.sauve"}));
+    EXPECT_EQ(Noms(jeu), std::vector<std::string>{"bestsco.ret"});
+    EXPECT_EQ(Lit("ailleurs/scores.ret"), "120    Partie vocar 01      01/01/26   10:00\r\n");
+    // The link still leads to the file, which the next write replaces.
+    ASSERT_TRUE(TextFile::ReplaceText(lien, QStringLiteral("nouveau\r\n")));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(Lit("ailleurs/scores.ret"), "nouveau\r\n");
+    EXPECT_EQ(Noms(ailleurs), (std::vector<std::string>{"scores.ret", "scores.ret.sauve"}));
+}
