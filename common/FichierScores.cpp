@@ -3,8 +3,6 @@
 #include "LigneScore.h"
 #include "TextFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -40,8 +38,8 @@ FichierScores::Lecture FichierScores::Lit()
     lignes_.clear();
     scores_.clear();
     classement_.clear();
-    const QFileInfo info(chemin_);
-    if (!info.exists() && !info.isSymLink())
+    // A file that cannot be looked at is not missing: it may hold games.
+    if (TextFile::Missing(chemin_))
         return Lecture::Absent;
     QString texte;
     if (!TextFile::ReadText(chemin_, texte))

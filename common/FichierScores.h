@@ -19,7 +19,7 @@ public:
     enum class Lecture
     {
         Lu,       // the lines were read (maybe none)
-        Absent,   // there is no file
+        Absent,   // there is no file (and nothing else) of that name
         Illisible // the file could not be read (TextFile::LastFailure says why); nothing was read
     };
 
@@ -51,7 +51,8 @@ public:
     bool Coupe();
     // Makes an empty file where there is none; false when it could not.
     bool CreeVide();
-    // Deletes the file; true when it is gone (also when it was already missing).
+    // Deletes the file; true when it is gone (also when it was already missing), false when it
+    // could not be, or could not be looked at (TextFile::LastFailure says why).
     bool Efface();
 
     // The score of a line, 0 when it holds none.

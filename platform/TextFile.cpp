@@ -280,7 +280,7 @@ bool TextFile::AppendText(const QString& path, const QString& text)
 {
     const std::optional<Fault> panne = PrendPanne();
     std::string octets;
-    if (QFileInfo::exists(path) && !Lit(path, octets, MaxTextBytes))
+    if (!Missing(path) && !Lit(path, octets, MaxTextBytes))
         return false;
     if (!text.isEmpty() && !octets.empty() && octets.back() != '\n' && octets.back() != '\r')
         octets += "\r\n";
@@ -293,11 +293,14 @@ bool TextFile::Remove(const QString& path)
     const std::optional<Fault> panne = PrendPanne();
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
+    struct stat etat
+    {
+    };
+    if (lstat(QFile::encodeName(path).constData(), &etat) != 0)
+        return errno == ENOENT ? true : EchecSysteme(errno);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    if (!info.isFile())
         return EchecPasUnFichier(path, false);
-    if (!info.exists())
-        return true;
     // A file that may not be written is kept, as a read-only file is.
     if (!info.isWritable())
         return Refus();
@@ -305,6 +308,14 @@ bool TextFile::Remove(const QString& path)
     if (!fichier.remove())
         return EchecSysteme(errno);
     return true;
+}
+
+bool TextFile::Missing(const QString& path)
+{
+    struct stat etat
+    {
+    };
+    return lstat(QFile::encodeName(path).constData(), &etat) != 0 && errno == ENOENT;
 }
 
 void TextFile::RemoveLeftovers(const QString& path)

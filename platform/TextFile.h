@@ -68,8 +68,13 @@ public:
     // file is replaced by its old bytes followed by the new ones. A file whose last line lacks
     // its line break gets CR LF before the text. False on failure.
     static bool AppendText(const QString& path, const QString& text);
-    // Deletes the file; true when it is gone (also when it was missing).
+    // Deletes the file; true when it is gone (also when it was missing). A name that leads to no
+    // regular file (a link that leads nowhere or to itself) or that cannot be looked at (a
+    // folder on the way that may not be searched) is a failure, not a missing file.
     static bool Remove(const QString& path);
+    // Whether nothing at all bears the name: false when something does, and when that cannot be
+    // told (a folder on the way that may not be searched, a file taken for a folder).
+    static bool Missing(const QString& path);
     // Deletes the temporary files that replacements of the file stopped part way left beside it
     // (or beside the file it links to); the temporary file of a write still running, and any
     // file of the user, stay.

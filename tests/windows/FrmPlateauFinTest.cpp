@@ -438,3 +438,21 @@ TEST_F(FrmPlateauFinTest, TheBestGamesButtonOpensTheListWhichMayBeCleared)
     ASSERT_EQ(messages_.size(), 1u) << "only the question";
     Services([&](ServicesProgramme& s) { s.frmBest = {}; });
 }
+
+TEST_F(FrmPlateauFinTest, AFileThatCannotBeSeenIsReportedAndNoScoreOffered)
+{
+    // The program folder's name leads through a file: the best-games file cannot be read.
+    EcritFichier(QStringLiteral("fichier"), QStringLiteral("x\r\n"));
+    CheminProg += QStringLiteral("fichier/");
+    FrmPlateau fenetre;
+    fenetre.Load();
+    fenetre.Tour.Score = 87;
+    reponse_ = 6;
+    fenetre.TimScore_Timer();
+    ASSERT_EQ(messages_.size(), 1u) << "no question";
+    EXPECT_EQ(messages_[0].text,
+              QStringLiteral("Erreur interne 105 - 20      \r\nLe fichier ne peut pas être lu. "
+                             "Ce nom n'est pas celui d'un fichier.      "));
+    EXPECT_EQ(chargementsBest_, 1) << "the list opens all the same";
+    EXPECT_EQ(ModeBest, 0);
+}
