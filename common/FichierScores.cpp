@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 // The lines of a text, ended by CR LF, a lone CR or a lone LF; a last line may lack its end.
@@ -81,7 +82,24 @@ bool FichierScores::GarderaitLaLigne(const QString& ligne) const
 
 bool FichierScores::Ajoute(const QString& ligne)
 {
-    return TextFile::AppendText(chemin_, ligne + QStringLiteral("\r\n"));
+    const QString fin = QStringLiteral("\r\n");
+    if (TextFile::AppendText(chemin_, ligne + fin))
+        return true;
+    const TextFile::Failure echec = TextFile::LastFailure();
+    if (echec.reading || echec.number != EFBIG || Lit() != Lecture::Lu)
+        return false;
+    // The file would pass the size that a read takes: it keeps its best lines, in rank order
+    // and as many as fit, then the new one, which the list ranks and cuts as after an append.
+    QStringList gardees;
+    long long taille = ligne.size() + fin.size(); // one byte a character in the file
+    for (int rang = 1; rang <= std::min(NbClassees(), NbMeilleures); ++rang) {
+        taille += LigneDuRang(rang).size() + fin.size();
+        if (taille > TextFile::MaxTextBytes)
+            break;
+        gardees << LigneDuRang(rang);
+    }
+    gardees << ligne;
+    return TextFile::ReplaceText(chemin_, gardees.join(fin) + fin);
 }
 
 int FichierScores::RangDeLaDerniereLigne() const

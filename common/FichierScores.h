@@ -39,7 +39,9 @@ public:
     // ranked, after every older line of a score as good: whether the list would keep it.
     bool GarderaitLaLigne(const QString& ligne) const;
     // Adds `ligne` and its CR LF at the end of the file (created when missing), on a line of its
-    // own. False when it could not be written: the file is then as it was.
+    // own. When the file would then be larger than a read takes, it is replaced by its thirty
+    // best lines in rank order followed by `ligne` (fewer best lines should they not fit). False
+    // when it could not be written: the file is then as it was.
     bool Ajoute(const QString& ligne);
     // The rank of the file's last line, the one a recording adds; 0 when it is not among the
     // thirty listed.

@@ -203,6 +203,9 @@ bool Remplace(const QString& chemin, const std::string& octets, const std::optio
 {
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
+    // A file is never written larger than a read takes.
+    if (static_cast<long long>(octets.size()) > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
     if (PasUnFichier(chemin))
         return EchecPasUnFichier(chemin, false);
     const QFileInfo info(chemin);

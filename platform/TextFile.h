@@ -11,7 +11,8 @@
 // Only regular files are read, replaced or removed (a link to one stands for it); a folder, a
 // device, a pipe or a link that leads nowhere is refused. Every write either completes and
 // returns true, or returns false and leaves the previous file byte for byte as it was (a file
-// that did not exist is not left behind). A file is replaced through a temporary file beside it
+// that did not exist is not left behind). No file is written larger than MaxTextBytes, the most
+// a read takes (EFBIG). A file is replaced through a temporary file beside it
 // (TemporaryTextFile), renamed over it once whole: a program stopped part way leaves the old
 // file, or the new one, and maybe that temporary file, which RemoveLeftovers deletes. In a folder
 // where no new file may be made, a file that may be written is rewritten in place, as safely as

@@ -397,3 +397,34 @@ TEST_F(FichierScoresTest, AFileThatCannotBeSeenIsNotTakenForAMissingOne)
     EXPECT_EQ(dossier.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
               (QStringList{"bestsco.ret", "boucle.ret", "ferme", "fichier"}));
 }
+
+TEST_F(FichierScoresTest, ALineThatWouldPassTheBoundLeavesTheBestLinesAndItself)
+{
+    // 22,794 games of 1 point and a line cut short: 1,048,560 bytes, 16 short of the bound.
+    std::string contenu;
+    contenu.reserve(1048560);
+    for (int i = 0; i < 22794; ++i)
+        contenu += Ligne("1") + "\r\n";
+    contenu += Ligne("1").substr(0, 34) + "\r\n";
+    ASSERT_EQ(contenu.size(), 1048560u);
+    Ecrit(contenu.substr(0, 46 * 3) + Ligne("700") + "\r\n" + contenu.substr(46 * 4));
+    FichierScores fichier(Chemin());
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_TRUE(fichier.GarderaitLaLigne(Cp1252::ToUnicode(Ligne("904"))));
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("904"))));
+
+    // The thirty best in rank order, then the new line: what the list ranks and cuts.
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_EQ(fichier.Lignes().size(), 31);
+    EXPECT_EQ(Cp1252::FromUnicode(fichier.Lignes()[0]), Ligne("700"));
+    EXPECT_EQ(Cp1252::FromUnicode(fichier.Lignes()[30]), Ligne("904"));
+    EXPECT_EQ(fichier.RangDeLaDerniereLigne(), 1);
+    std::string attendu = Ligne("700") + "\r\n";
+    for (int i = 0; i < 29; ++i)
+        attendu += Ligne("1") + "\r\n";
+    EXPECT_EQ(Octets(), attendu + Ligne("904") + "\r\n");
+
+    // Below the bound the line is only added.
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("5"))));
+    EXPECT_EQ(Octets(), attendu + Ligne("904") + "\r\n" + Ligne("5") + "\r\n");
+}
