@@ -6,7 +6,7 @@
 
 QString EchecFichier::Raison(const TextFile::Failure& echec)
 {
-    if (echec.notAFile || echec.number == EISDIR)
+    if (echec.notAFile || echec.number == EISDIR || echec.number == ENOTDIR)
         return QStringLiteral("Ce nom n'est pas celui d'un fichier.");
     switch (echec.number) {
     case ENOSPC:
@@ -14,8 +14,7 @@ QString EchecFichier::Raison(const TextFile::Failure& echec)
     case EACCES:
     case EPERM:
     case EROFS: return QStringLiteral("Accès refusé.");
-    case ENOENT:
-    case ENOTDIR: return QStringLiteral("Le fichier n'existe pas.");
+    case ENOENT: return QStringLiteral("Le fichier n'existe pas.");
     case EFBIG: return QStringLiteral("Le fichier est trop grand.");
     default: return echec.text;
     }

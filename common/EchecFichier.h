@@ -7,7 +7,8 @@
 // What the user is told when one of the program's files could not be read or written.
 namespace EchecFichier {
 // The reason of the failure in French for the usual cases (full disk, access refused, not a
-// file, no such file, a file too large), otherwise the system's own text.
+// file or a name leading through a file as through a folder, no such file, a file too large),
+// otherwise the system's own text.
 QString Raison(const TextFile::Failure& echec);
 
 // "Erreur interne `numero` - ", a number, six blanks, CR LF, a text, six blanks. A write refused

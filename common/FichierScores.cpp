@@ -3,9 +3,8 @@
 #include "LigneScore.h"
 #include "TextFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 // The lines of a text, ended by CR LF, a lone CR or a lone LF; a last line may lack its end.
@@ -38,19 +37,25 @@ int FichierScores::Score(const QString& ligne)
 FichierScores::Lecture FichierScores::Lit()
 {
     lignes_.clear();
+    scores_.clear();
     classement_.clear();
-    const QFileInfo info(chemin_);
-    if (!info.exists() && !info.isSymLink())
+    // A file that cannot be looked at is not missing: it may hold games.
+    if (TextFile::Missing(chemin_))
         return Lecture::Absent;
     QString texte;
     if (!TextFile::ReadText(chemin_, texte))
         return Lecture::Illisible;
     lignes_ = Decoupe(texte);
-    for (int i = 0; i < lignes_.size(); ++i)
-        if (Score(lignes_[i]) > 0)
+    // Each line's score is read once, not at every comparison of the sort.
+    scores_.resize(static_cast<size_t>(lignes_.size()));
+    for (int i = 0; i < lignes_.size(); ++i) {
+        scores_[static_cast<size_t>(i)] = Score(lignes_[i]);
+        if (scores_[static_cast<size_t>(i)] > 0)
             classement_.push_back(i);
-    std::stable_sort(classement_.begin(), classement_.end(),
-                     [this](int a, int b) { return Score(lignes_[a]) > Score(lignes_[b]); });
+    }
+    std::stable_sort(classement_.begin(), classement_.end(), [this](int a, int b) {
+        return scores_[static_cast<size_t>(a)] > scores_[static_cast<size_t>(b)];
+    });
     return Lecture::Lu;
 }
 
@@ -69,14 +74,32 @@ bool FichierScores::GarderaitLaLigne(const QString& ligne) const
     const int score = Score(ligne);
     if (score <= 0)
         return false;
-    const auto devant = std::count_if(classement_.begin(), classement_.end(),
-                                      [&](int i) { return Score(lignes_[i]) >= score; });
+    const auto devant = std::count_if(classement_.begin(), classement_.end(), [&](int i) {
+        return scores_[static_cast<size_t>(i)] >= score;
+    });
     return devant < NbMeilleures;
 }
 
 bool FichierScores::Ajoute(const QString& ligne)
 {
-    return TextFile::AppendText(chemin_, ligne + QStringLiteral("\r\n"));
+    const QString fin = QStringLiteral("\r\n");
+    if (TextFile::AppendText(chemin_, ligne + fin))
+        return true;
+    const TextFile::Failure echec = TextFile::LastFailure();
+    if (echec.reading || echec.number != EFBIG || Lit() != Lecture::Lu)
+        return false;
+    // The file would pass the size that a read takes: it keeps its best lines, in rank order
+    // and as many as fit, then the new one, which the list ranks and cuts as after an append.
+    QStringList gardees;
+    long long taille = ligne.size() + fin.size(); // one byte a character in the file
+    for (int rang = 1; rang <= std::min(NbClassees(), NbMeilleures); ++rang) {
+        taille += LigneDuRang(rang).size() + fin.size();
+        if (taille > TextFile::MaxTextBytes)
+            break;
+        gardees << LigneDuRang(rang);
+    }
+    gardees << ligne;
+    return TextFile::ReplaceText(chemin_, gardees.join(fin) + fin);
 }
 
 int FichierScores::RangDeLaDerniereLigne() const

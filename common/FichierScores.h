@@ -19,7 +19,7 @@ public:
     enum class Lecture
     {
         Lu,       // the lines were read (maybe none)
-        Absent,   // there is no file
+        Absent,   // there is no file (and nothing else) of that name
         Illisible // the file could not be read (TextFile::LastFailure says why); nothing was read
     };
 
@@ -39,7 +39,9 @@ public:
     // ranked, after every older line of a score as good: whether the list would keep it.
     bool GarderaitLaLigne(const QString& ligne) const;
     // Adds `ligne` and its CR LF at the end of the file (created when missing), on a line of its
-    // own. False when it could not be written: the file is then as it was.
+    // own. When the file would then be larger than a read takes, it is replaced by its thirty
+    // best lines in rank order followed by `ligne` (fewer best lines should they not fit). False
+    // when it could not be written: the file is then as it was.
     bool Ajoute(const QString& ligne);
     // The rank of the file's last line, the one a recording adds; 0 when it is not among the
     // thirty listed.
@@ -51,7 +53,8 @@ public:
     bool Coupe();
     // Makes an empty file where there is none; false when it could not.
     bool CreeVide();
-    // Deletes the file; true when it is gone (also when it was already missing).
+    // Deletes the file; true when it is gone (also when it was already missing), false when it
+    // could not be, or could not be looked at (TextFile::LastFailure says why).
     bool Efface();
 
     // The score of a line, 0 when it holds none.
@@ -60,5 +63,6 @@ public:
 private:
     QString chemin_;
     QStringList lignes_;
+    std::vector<int> scores_;     // the score of each line of lignes_
     std::vector<int> classement_; // indexes into lignes_, best first
 };

@@ -1,18 +1,18 @@
 #include "TextFile.h"
 
 #include "Cp1252.h"
+#include "TemporaryTextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -159,9 +159,14 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return EchecSysteme(errno);
-    const QByteArray anciens = fichier.readAll();
+    // The old bytes are kept to be put back, and padded over: no more of them than a read takes.
+    if (fichier.size() > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
+    const QByteArray anciens = fichier.read(TextFile::MaxTextBytes + 1);
     if (fichier.error() != QFileDevice::NoError || !fichier.seek(0))
         return EchecSysteme(errno);
+    if (anciens.size() > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
     const qint64 taille = static_cast<qint64>(octets.size());
     const std::string tampon = octets + LignesVides(std::max<qint64>(anciens.size() - taille, 0));
     bool ecrit =
@@ -185,30 +190,61 @@ bool ReecritSurPlace(const QString& chemin, const std::string& octets,
     return false;
 }
 
+// Stops the process at the point a test chose, once the temporary file is whole.
+void ArreteAvantLeRenommage(const std::optional<Fault>& panne)
+{
+    if (panne && panne->kind == Fault::Kind::KillBeforeRename)
+        ::raise(SIGKILL);
+    if (panne && panne->kind == Fault::Kind::StopBeforeRename)
+        ::raise(SIGSTOP);
+}
+
 bool Remplace(const QString& chemin, const std::string& octets, const std::optional<Fault>& panne)
 {
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
+    // A file is never written larger than a read takes.
+    if (static_cast<long long>(octets.size()) > TextFile::MaxTextBytes)
+        return EchecSysteme(EFBIG);
     if (PasUnFichier(chemin))
         return EchecPasUnFichier(chemin, false);
     const QFileInfo info(chemin);
     if (info.exists() && !info.isWritable())
         return Refus();
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    // Through a link, the file it leads to is replaced and the link kept.
+    const QString cible = info.isSymLink() ? info.canonicalFilePath() : chemin;
+    std::optional<mode_t> droits;
+    struct stat etat
+    {
+    };
+    if (info.exists() && stat(QFile::encodeName(cible).constData(), &etat) == 0)
+        droits = etat.st_mode & 07777;
+    TemporaryTextFile provisoire;
+    if (!provisoire.Create(cible, droits)) {
         const int numero = errno;
         // A folder that takes no new file may still hold a file that may be written.
         if (numero == EACCES && info.isFile())
             return ReecritSurPlace(chemin, octets, panne);
         return EchecSysteme(numero);
     }
+    QFile fichier;
+    if (!fichier.open(provisoire.Handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        const int numero = errno;
+        provisoire.Discard();
+        return EchecSysteme(numero);
+    }
     const qint64 taille = static_cast<qint64>(octets.size());
     if (!Ecrit(fichier, octets, panne) || !Vide(fichier, taille, panne)) {
-        fichier.cancelWriting();
+        provisoire.Discard();
         return false;
     }
-    if (!fichier.commit())
-        return EchecSysteme(errno);
+    fichier.close();
+    ArreteAvantLeRenommage(panne);
+    if (!provisoire.RenameOver()) {
+        const int numero = errno;
+        provisoire.Discard();
+        return EchecSysteme(numero);
+    }
     return true;
 }
 } // namespace
@@ -227,10 +263,12 @@ bool TextFile::ReadText(const QString& path, QString& text)
     std::string octets;
     if (!Lit(path, octets, MaxTextBytes))
         return false;
-    // The UTF-8 byte-order mark of a file saved by a text editor.
+    // The UTF-8 byte-order mark of a file saved by a text editor, once or, by an editor that
+    // keeps the mark it read and adds its own, several times.
     const std::string_view marque = "\xEF\xBB\xBF";
-    const std::string_view texte =
-        std::string_view(octets).starts_with(marque) ? std::string_view(octets).substr(3) : octets;
+    std::string_view texte(octets);
+    while (texte.starts_with(marque))
+        texte.remove_prefix(marque.size());
     text = Cp1252::ToUnicode(texte);
     return true;
 }
@@ -245,7 +283,7 @@ bool TextFile::AppendText(const QString& path, const QString& text)
 {
     const std::optional<Fault> panne = PrendPanne();
     std::string octets;
-    if (QFileInfo::exists(path) && !Lit(path, octets, MaxTextBytes))
+    if (!Missing(path) && !Lit(path, octets, MaxTextBytes))
         return false;
     if (!text.isEmpty() && !octets.empty() && octets.back() != '\n' && octets.back() != '\r')
         octets += "\r\n";
@@ -258,11 +296,14 @@ bool TextFile::Remove(const QString& path)
     const std::optional<Fault> panne = PrendPanne();
     if (panne && panne->kind == Fault::Kind::AccessDenied)
         return Refus();
+    struct stat etat
+    {
+    };
+    if (lstat(QFile::encodeName(path).constData(), &etat) != 0)
+        return errno == ENOENT ? true : EchecSysteme(errno);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    if (!info.isFile())
         return EchecPasUnFichier(path, false);
-    if (!info.exists())
-        return true;
     // A file that may not be written is kept, as a read-only file is.
     if (!info.isWritable())
         return Refus();
@@ -272,18 +313,17 @@ bool TextFile::Remove(const QString& path)
     return true;
 }
 
+bool TextFile::Missing(const QString& path)
+{
+    struct stat etat
+    {
+    };
+    return lstat(QFile::encodeName(path).constData(), &etat) != 0 && errno == ENOENT;
+}
+
 void TextFile::RemoveLeftovers(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString nom = info.fileName();
-    // QSaveFile names its temporary file after the file: a dot and six letters or digits.
-    static const QRegularExpression suffixe(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    const QDir dossier = info.absoluteDir();
-    const QFileInfoList restes = dossier.entryInfoList(
-        {nom + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& reste : restes)
-        if (reste.isFile() && suffixe.match(reste.fileName().mid(nom.size())).hasMatch())
-            QFile::remove(reste.filePath());
+    TemporaryTextFile::RemoveLeftovers(path);
 }
 
 const TextFile::Failure& TextFile::LastFailure()

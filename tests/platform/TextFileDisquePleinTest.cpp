@@ -245,3 +245,34 @@ TEST_F(TextFileDisquePleinTest, OnARealFullDiskNothingIsEmptiedOrCut)
         GTEST_SKIP() << "no small disk may be mounted here";
     EXPECT_EQ(WEXITSTATUS(etat), 0) << "see the child's line on stderr";
 }
+
+namespace {
+// In a folder that takes no new file, as a user other than its owner: rewrites the file in place
+// with a short text. Leaves the process with 0 when it was rewritten as `attendu` says, or, when
+// it was not, refused as too large and left at its size.
+void RemplaceSurPlace(const QString& chemin, bool attendu)
+{
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::_Exit(2);
+    const qint64 avant = QFileInfo(chemin).size();
+    const bool remplace = TextFile::ReplaceText(chemin, QStringLiteral("court\r\n"));
+    const int numero = TextFile::LastFailure().number;
+    const qint64 apres = QFileInfo(chemin).size();
+    std::fprintf(stderr, "remplace %d numero %d taille %lld\n", remplace, numero, apres);
+    if (attendu)
+        std::_Exit(remplace && apres == 7 ? 0 : 1);
+    std::_Exit(!remplace && numero == EFBIG && apres == avant ? 0 : 1);
+}
+} // namespace
+
+TEST_F(TextFileDisquePleinTest, ARewriteInPlaceIsBoundedAsTheReadsAre)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const qint64 taille : {TextFile::MaxTextBytes, TextFile::MaxTextBytes + 1}) {
+        const QString chemin = DansUnDossierFerme(QStringLiteral("l'ancien texte\r\n"));
+        ASSERT_TRUE(QFile::resize(chemin, taille));
+        EXPECT_EXIT(RemplaceSurPlace(chemin, taille <= TextFile::MaxTextBytes),
+                    ::testing::ExitedWithCode(0), "")
+            << taille;
+    }
+}

@@ -1,5 +1,4 @@
-// Names that lead to something other than a regular file, files too large, and the temporary
-// files that a replacement stopped part way leaves.
+// Names that lead to something other than a regular file, and files too large.
 #include "DossierDeFichiers.h"
 #include "TextFile.h"
 
@@ -114,22 +113,6 @@ TEST_F(TextFileNonOrdinaireTest, AFileTooLargeForAProgramFileIsNotRead)
     EXPECT_TRUE(TextFile::LastFailure().reading);
     EXPECT_FALSE(TextFile::AppendText(Chemin("gros.ret"), QStringLiteral("x\r\n")));
     EXPECT_EQ(Lit("gros.ret"), plein + "b");
-}
-
-TEST_F(TextFileNonOrdinaireTest, TheLeftTemporaryFilesOfAFileAreRemovedAndNothingElse)
-{
-    for (const char* nom : {"bestsco.ret", "bestsco.ret.AbC123", "bestsco.ret.x9Y8z7",
-                            "bestsco.ret.ABCDEFG", "bestsco.ret.abc12", "bestsco.ret.txt",
-                            "bestsco.ret.ab-123", "Option.ret.AbC123", "autre.AbC123"})
-        Ecrit(nom, "x\r\n");
-    ASSERT_TRUE(QDir(dossier_.path()).mkdir(QStringLiteral("bestsco.ret.Dos123")));
-    Lien(Encode("autre.AbC123"), "bestsco.ret.Lie123");
-    TextFile::RemoveLeftovers(Chemin("bestsco.ret"));
-    EXPECT_EQ(QDir(dossier_.path())
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
-              (QStringList{"Option.ret.AbC123", "autre.AbC123", "bestsco.ret",
-                           "bestsco.ret.ABCDEFG", "bestsco.ret.Dos123", "bestsco.ret.Lie123",
-                           "bestsco.ret.ab-123", "bestsco.ret.abc12", "bestsco.ret.txt"}));
 }
 
 namespace {

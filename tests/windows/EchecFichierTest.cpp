@@ -32,6 +32,9 @@ TEST(EchecFichier, TheUserIsToldWhatWentWrongInFrench)
         {echec(false, false, true, EISDIR),
          QStringLiteral("21      \r\nCe nom n'est pas celui d'un fichier.")},
         {echec(false, false, false, ENOENT), QStringLiteral("2      \r\nLe fichier n'existe pas.")},
+        {echec(true, false, false, ENOTDIR),
+         QStringLiteral("20      \r\n") + lu +
+             QStringLiteral("Ce nom n'est pas celui d'un fichier.")},
         {echec(false, false, false, EIO), QStringLiteral("5      \r\ntexte du système")},
         {echec(true, false, false, EACCES),
          QStringLiteral("13      \r\n") + lu + QStringLiteral("Accès refusé.")},

@@ -76,6 +76,11 @@ TEST_F(FichierOptionsTest, ReadsEveryLineOfAWholeFile)
     EXPECT_EQ(Lit(Fichier({}).chopped(2)), attendues) << "the last line break may be missing";
     EXPECT_EQ(Lit(QString::fromLatin1("\xEF\xBB\xBF") + Fichier({})), attendues)
         << "the byte-order mark of a file saved by a text editor is no part of line 1";
+    const QString marque = QString::fromLatin1("\xEF\xBB\xBF");
+    EXPECT_EQ(Lit(marque + marque + Fichier({})), attendues)
+        << "nor are the marks of a file saved twice with one";
+    EXPECT_EQ(Lit(marque + marque + marque + Fichier({{1, QStringLiteral("Oui")}})).messages,
+              QStringLiteral("Oui"));
 }
 
 TEST_F(FichierOptionsTest, OnlyTheExactWordsSwitchSoundAndDurationOff)

@@ -335,3 +335,96 @@ TEST_F(FichierScoresTest, AByteOrderMarkInFrontHidesNoGame)
     ASSERT_EQ(fichier.NbClassees(), 2);
     EXPECT_EQ(Cp1252::FromUnicode(fichier.LigneDuRang(1)), Ligne("900"));
 }
+
+namespace {
+// As a user other than the owner of the folder "ferme" (mode 700) that holds the file: the file
+// cannot be seen, which is not taken for a missing file, and it is neither cleared nor made
+// anew. Leaves the process with 0 when it was so.
+void LitDansUnDossierFerme(const QString& chemin)
+{
+    if (geteuid() == 0 && setuid(65534) != 0)
+        std::_Exit(2);
+    FichierScores fichier(chemin);
+    const FichierScores::Lecture lecture = fichier.Lit();
+    const TextFile::Failure echec = TextFile::LastFailure();
+    const bool efface = fichier.Efface();
+    const bool ajoute = fichier.Ajoute(QStringLiteral("87"));
+    std::fprintf(stderr, "lecture %d lu %d numero %d efface %d ajoute %d\n",
+                 static_cast<int>(lecture), echec.reading, echec.number, efface, ajoute);
+    std::_Exit(lecture == FichierScores::Lecture::Illisible && echec.reading &&
+                       echec.number == EACCES && !efface && !ajoute
+                   ? 0
+                   : 1);
+}
+} // namespace
+
+TEST_F(FichierScoresTest, AFileThatCannotBeSeenIsNotTakenForAMissingOne)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    std::string cinq;
+    for (const char* score : {"500", "400", "300", "200", "100"})
+        cinq += Ligne(score) + "\r\n";
+    const QDir dossier(dossier_.path());
+    ASSERT_TRUE(dossier.mkdir(QStringLiteral("ferme")));
+    const QString ferme = dossier.filePath(QStringLiteral("ferme"));
+    const QString dansFerme = ferme + QStringLiteral("/bestsco.ret");
+    ASSERT_TRUE(TextFile::ReplaceText(dansFerme, Cp1252::ToUnicode(cinq)));
+    chmod(QFile::encodeName(dossier_.path()).constData(), 0755);
+    chmod(QFile::encodeName(ferme).constData(), geteuid() == 0 ? 0700 : 0);
+    EXPECT_EXIT(LitDansUnDossierFerme(dansFerme), ::testing::ExitedWithCode(0), "");
+    chmod(QFile::encodeName(ferme).constData(), 0755);
+    std::string octets;
+    ASSERT_TRUE(TextFile::ReadBytes(dansFerme, octets));
+    EXPECT_EQ(octets, cinq);
+
+    // Names that lead to no file a read could reach: through a file taken for a folder, a link
+    // that leads nowhere, a link to itself. Nothing is read, removed or made in their place.
+    Ecrit("x");
+    ASSERT_TRUE(QFile::rename(Chemin(), dossier.filePath(QStringLiteral("fichier"))));
+    ASSERT_EQ(symlink("ailleurs/perdu.ret", QFile::encodeName(Chemin()).constData()), 0);
+    ASSERT_EQ(symlink("boucle.ret", QFile::encodeName(dossier.filePath("boucle.ret")).constData()),
+              0);
+    for (const char* nom : {"fichier/bestsco.ret", "bestsco.ret", "boucle.ret"}) {
+        FichierScores fichier(dossier.filePath(QString::fromLatin1(nom)));
+        EXPECT_EQ(fichier.Lit(), FichierScores::Lecture::Illisible) << nom;
+        EXPECT_TRUE(TextFile::LastFailure().reading) << nom;
+        EXPECT_FALSE(fichier.Efface()) << nom;
+        EXPECT_FALSE(TextFile::LastFailure().reading) << nom;
+        EXPECT_FALSE(fichier.CreeVide()) << nom;
+    }
+    EXPECT_TRUE(QFileInfo(Chemin()).isSymLink());
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("boucle.ret"))).isSymLink());
+    EXPECT_EQ(dossier.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              (QStringList{"bestsco.ret", "boucle.ret", "ferme", "fichier"}));
+}
+
+TEST_F(FichierScoresTest, ALineThatWouldPassTheBoundLeavesTheBestLinesAndItself)
+{
+    // 22,794 games of 1 point and a line cut short: 1,048,560 bytes, 16 short of the bound.
+    std::string contenu;
+    contenu.reserve(1048560);
+    for (int i = 0; i < 22794; ++i)
+        contenu += Ligne("1") + "\r\n";
+    contenu += Ligne("1").substr(0, 34) + "\r\n";
+    ASSERT_EQ(contenu.size(), 1048560u);
+    Ecrit(contenu.substr(0, 46 * 3) + Ligne("700") + "\r\n" + contenu.substr(46 * 4));
+    FichierScores fichier(Chemin());
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_TRUE(fichier.GarderaitLaLigne(Cp1252::ToUnicode(Ligne("904"))));
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("904"))));
+
+    // The thirty best in rank order, then the new line: what the list ranks and cuts.
+    ASSERT_EQ(fichier.Lit(), FichierScores::Lecture::Lu);
+    ASSERT_EQ(fichier.Lignes().size(), 31);
+    EXPECT_EQ(Cp1252::FromUnicode(fichier.Lignes()[0]), Ligne("700"));
+    EXPECT_EQ(Cp1252::FromUnicode(fichier.Lignes()[30]), Ligne("904"));
+    EXPECT_EQ(fichier.RangDeLaDerniereLigne(), 1);
+    std::string attendu = Ligne("700") + "\r\n";
+    for (int i = 0; i < 29; ++i)
+        attendu += Ligne("1") + "\r\n";
+    EXPECT_EQ(Octets(), attendu + Ligne("904") + "\r\n");
+
+    // Below the bound the line is only added.
+    ASSERT_TRUE(fichier.Ajoute(Cp1252::ToUnicode(Ligne("5"))));
+    EXPECT_EQ(Octets(), attendu + Ligne("904") + "\r\n" + Ligne("5") + "\r\n");
+}

@@ -110,8 +110,13 @@ TEST_F(Frm11DemTest, TheLoadSetsTheStartValuesAndReadsTheSettings)
 TEST_F(Frm11DemTest, TheTemporaryFilesThatStoppedWritesLeftAreRemoved)
 {
     EcritOptions();
-    const QStringList restes{"Option.ret.AbC123", "bestsco.ret.x9Y8z7"};
-    const QStringList autres{"Option.ret.txt", "bestsco.ret.sauve", "autre.ret.AbC123"};
+    const QStringList restes{"Option.ret.ardoisine-4242-AbC123.tmp",
+                             "bestsco.ret.ardoisine-17-x9Y8z7.tmp"};
+    // The user's own copies, whatever their names look like, stay.
+    const QStringList autres{"Option.ret.txt",     "bestsco.ret.sauve",
+                             "autre.ret.AbC123",   "Option.ret.AbC123",
+                             "bestsco.ret.x9Y8z7", "bestsco.ret.141226",
+                             "Option.ret.ancien",  "BESTSCO.RET.ardoisine-17-x9Y8z7.tmp"};
     for (const QString& nom : restes + autres)
         EcritFichier(nom, QStringLiteral("x\r\n"));
     Frm11Dem dem;

@@ -288,3 +288,44 @@ TEST_F(FrmBestTest, AFileThatCannotBeReadIsSaidSoAndNotCalledEmpty)
     EXPECT_TRUE(QFileInfo(CheminProg + QStringLiteral("bestsco.ret")).isDir());
     best_.close();
 }
+
+TEST_F(FrmBestTest, ANameThatLeadsToNoFileIsNeitherCalledEmptyNorSaidCleared)
+{
+    // Through a file taken for a folder: the file cannot be read, not missing.
+    EcritFichier(QStringLiteral("fichier"), QStringLiteral("x\r\n"));
+    const QString cheminProg = CheminProg;
+    CheminProg = cheminProg + QStringLiteral("fichier/");
+    Ouvre(0);
+    ASSERT_EQ(messages_.size(), 1u) << "no ''Aucune partie'' for a file that cannot be read";
+    EXPECT_EQ(messages_[0].text,
+              QStringLiteral("Erreur interne 112 - 20      \r\nLe fichier ne peut pas être lu. "
+                             "Ce nom n'est pas celui d'un fichier.      "));
+    best_.close();
+    CheminProg = cheminProg;
+
+    // The file behind the link goes once the list is shown: the link that leads nowhere, or
+    // back to itself, is not removed and the clearing is said not to have happened.
+    const QString lien = CheminProg + QStringLiteral("bestsco.ret");
+    for (const char* cible : {"perdu.ret", "bestsco.ret"}) {
+        messages_.clear();
+        EcritFichier(QStringLiteral("cible.ret"), Ligne(120) + QStringLiteral("\r\n"));
+        QFile::remove(lien);
+        ASSERT_TRUE(QFile::link(QStringLiteral("cible.ret"), lien));
+        Ouvre(0);
+        ASSERT_EQ(best_.LstSco->count(), 1) << cible;
+        ASSERT_TRUE(QFile::remove(CheminProg + QStringLiteral("cible.ret")));
+        QFile::remove(lien);
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(cible), lien));
+        reponse_ = 6;
+        QTest::mouseClick(best_.CmdEff, Qt::LeftButton);
+        ASSERT_EQ(messages_.size(), 2u) << cible;
+        EXPECT_EQ(messages_[1].text,
+                  QStringLiteral("Erreur interne 114 - 22      \r\nCe nom n'est pas celui d'un "
+                                 "fichier.      "))
+            << cible;
+        EXPECT_TRUE(best_.CmdEff->isEnabled()) << cible;
+        EXPECT_EQ(best_.NbLignes, 1) << cible;
+        EXPECT_TRUE(QFileInfo(lien).isSymLink()) << cible;
+        best_.close();
+    }
+}
