@@ -2,8 +2,6 @@
 
 #include "BackColor.h"
 #include "Bureau.h"
-#include "ClsExpressions.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FabriqueControles.h"
@@ -21,6 +19,8 @@
 #include "TextePioche.h"
 #include "Twips.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
+#include "search/ClsExpressions.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClsWord.h"
-#include "JetonPose.h"
 #include "RegletteDeJeu.h"
 #include "TourDeJeu.h"
+#include "board/ClsWord.h"
+#include "board/JetonPose.h"
 
 #include <QString>
 #include <QWidget>

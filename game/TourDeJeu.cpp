@@ -1,6 +1,6 @@
 #include "TourDeJeu.h"
 
-#include "ClsWord.h"
+#include "board/ClsWord.h"
 
 void TourDeJeu::Commence()
 {

@@ -1,7 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "ClsDico.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
@@ -13,7 +11,9 @@
 #include "StepTimer.h"
 #include "TextePioche.h"
 #include "WindowLock.h"
-#include "WordListFormat.h"
+#include "board/ClsPlateau.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/WordListFormat.h"
 
 #include <QCursor>
 #include <QLabel>
