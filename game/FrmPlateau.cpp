@@ -16,10 +16,10 @@
 #include "ScreenMetrics.h"
 #include "SiteWeb.h"
 #include "StepTimer.h"
-#include "TextePioche.h"
 #include "Twips.h"
 #include "WindowLock.h"
 #include "board/ClsPlateau.h"
+#include "partie/TextePioche.h"
 #include "search/ClsExpressions.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RegletteDeJeu.h"
-#include "TourDeJeu.h"
 #include "board/ClsWord.h"
 #include "board/JetonPose.h"
+#include "partie/RegletteDeJeu.h"
+#include "partie/TourDeJeu.h"
 
 #include <QString>
 #include <QWidget>

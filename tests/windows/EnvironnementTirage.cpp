@@ -2,8 +2,8 @@
 
 #include "CommonGlobals.h"
 #include "PictureBox.h"
-#include "TextePioche.h"
 #include "board/ClsPlateau.h"
+#include "partie/TextePioche.h"
 
 #include <QLabel>
 

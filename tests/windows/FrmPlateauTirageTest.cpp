@@ -5,7 +5,7 @@
 #include "EnvironnementTirage.h"
 #include "PictureBox.h"
 #include "ReponseFrmJetons.h"
-#include "TextePioche.h"
+#include "partie/TextePioche.h"
 
 #include <QApplication>
 #include <QLabel>

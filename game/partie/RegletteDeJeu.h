@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaseReglette.h"
+#include "partie/CaseReglette.h"
 
 #include <QString>
 

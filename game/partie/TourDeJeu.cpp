@@ -1,4 +1,4 @@
-#include "TourDeJeu.h"
+#include "partie/TourDeJeu.h"
 
 #include "board/ClsWord.h"
 
