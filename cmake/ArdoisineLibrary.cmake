@@ -1,9 +1,15 @@
-# ardoisine_library(NAME DIR [QT] [DEPS target...])
-# Builds a static library from every .cpp/.h of DIR. QT turns on moc for Qt classes.
+# ardoisine_library(NAME [QT] [DEPS target...] [SUBDIRS folder...])
+# Builds a static library from every .cpp/.h of the current folder and of its SUBDIRS. QT turns
+# on moc for Qt classes. Only the current folder is an include directory: a header of a
+# subfolder is included with its folder ("board/ClsPlateau.h").
 function(ardoisine_library name)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "QT" "" "DEPS;SUBDIRS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder IN LISTS ARG_SUBDIRS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     # A layer with no code yet still takes part in the dependency chain.
     add_library(${name} INTERFACE)

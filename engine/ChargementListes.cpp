@@ -1,9 +1,9 @@
 #include "ChargementListes.h"
 
-#include "ClsDico.h"
 #include "EngineGlobals.h"
-#include "MotsLongs.h"
-#include "WordListFormat.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/WordListFormat.h"
+#include "search/MotsLongs.h"
 
 #include <memory>
 

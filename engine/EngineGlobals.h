@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClsDico.h"
-#include "ListeLongue.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/ListeLongue.h"
 
 #include <array>
 #include <cstdint>

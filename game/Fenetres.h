@@ -3,12 +3,12 @@
 #include <functional>
 
 // How one window opens another. No window includes another's header: the program installs
-// every window's loader here at start-up (app/main.cpp), and a test installs its own. The
-// windows of the run are the new-game window, the game window, the best-games list and the
-// about box.
+// every window's loader here at start-up (the Programme of app/Programme.cpp, through
+// ServicesProgramme::Installe), and a test installs its own. The windows of the run are the
+// new-game window, the game window, the best-games list and the about box.
 //
-// A window with no loader installed is not part of the program (yet), and every caller meets
-// it the same way:
+// A window with no loader installed (a test may leave some out) is met the same way by every
+// caller:
 // - a window opened over the caller (the best-games list, the about box) counts as opened and
 //   closed at once: its Charge... returns false and the caller carries on;
 // - a window the caller hands over to before going away (the new-game window, the game window)

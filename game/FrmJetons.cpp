@@ -5,13 +5,13 @@
 #include "FrmBoiteI.h"
 #include "FrmPlateau.h"
 #include "MsgBox.h"
-#include "OperationsPioche.h"
 #include "PictureButton.h"
 #include "ProgramEnd.h"
 #include "ScreenMetrics.h"
 #include "StepTimer.h"
 #include "Twips.h"
 #include "WindowLock.h"
+#include "partie/OperationsPioche.h"
 
 #include <QFrame>
 #include <QLabel>

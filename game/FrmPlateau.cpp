@@ -2,8 +2,6 @@
 
 #include "BackColor.h"
 #include "Bureau.h"
-#include "ClsExpressions.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FabriqueControles.h"
@@ -18,9 +16,11 @@
 #include "ScreenMetrics.h"
 #include "SiteWeb.h"
 #include "StepTimer.h"
-#include "TextePioche.h"
 #include "Twips.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
+#include "partie/TextePioche.h"
+#include "search/ClsExpressions.h"
 
 #include <QApplication>
 #include <QCloseEvent>

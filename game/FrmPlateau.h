@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClsWord.h"
-#include "JetonPose.h"
-#include "RegletteDeJeu.h"
-#include "TourDeJeu.h"
+#include "board/ClsWord.h"
+#include "board/JetonPose.h"
+#include "partie/RegletteDeJeu.h"
+#include "partie/TourDeJeu.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,17 +32,21 @@ class StepTimer;
 //   FrmPlateau.cpp          load, start step, unload, the small buttons
 //   FrmPlateauLayout.cpp    the controls and their positions (built afresh at every load)
 //   FrmPlateauPaint.cpp     drawing the board and the tile faces
-//   TextePioche.cpp         the text of the pool display
-// Coming topics follow the same scheme: FrmPlateauTirage.cpp (rack entry and the pool),
-// FrmPlateauSolution.cpp (search and display of the best move, the marker),
-// FrmPlateauDeplace.cpp (dragging tiles), FrmPlateauVerif.cpp (checking the laid tiles),
-// FrmPlateauValide.cpp (validating a move, the history), FrmPlateauFin.cpp (end of a game, abandon,
-// recording the score), FrmPlateauControle.cpp (word check), FrmPlateauChrono.cpp (game clock),
-// FrmPlateauSon.cpp (the speaker button).
+//   FrmPlateauTirage.cpp    rack entry and the pool
+//   FrmPlateauSolution.cpp  start of a game, search and display of the best move
+//   FrmPlateauMarqueur.cpp  the marker of the suggested square and its blink
+//   FrmPlateauDeplace.cpp   dragging tiles
+//   FrmPlateauVerif.cpp     checking the laid tiles
+//   FrmPlateauValide.cpp    validating a move, the history
+//   FrmPlateauFin.cpp       end of a game, abandon, recording the score
+//   FrmPlateauControle.cpp  word check
+//   FrmPlateauChrono.cpp    game clock and wait animation
+//   FrmPlateauSon.cpp       the speaker button
 // Dialogs are classes of their own (FrmJetons, FrmJoc, FrmBoiteD, FrmBoiteI, FrmFini).
-// The state of the turn lives in models that the handlers change before the window shows them:
-// TourDeJeu (score, draws, history, placements found), RegletteDeJeu (the rack's Tags and slots)
-// and the pool Pioche, changed through OperationsPioche and shown by AffichePioche.
+// The state of the turn lives in models (partie/) that the handlers change before the window
+// shows them: TourDeJeu (score, draws, history, placements found), RegletteDeJeu (the rack's
+// Tags and slots) and the pool Pioche, changed through OperationsPioche and shown by
+// AffichePioche as TextePioche writes it. docs/architecture.md follows a move through them.
 //
 // The game window: the board on the left; on the right the status text, the pool of unseen
 // tiles, the score panel, the rack, the game buttons, the small picture buttons, the history and

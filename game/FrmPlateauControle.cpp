@@ -3,13 +3,13 @@
 #include "FrmPlateau.h"
 
 #include "BackColor.h"
-#include "ClsExpressions.h"
 #include "CommonGlobals.h"
 #include "Cp1252.h"
 #include "EngineGlobals.h"
 #include "PictureButton.h"
 #include "PlieAccents.h"
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
+#include "search/ClsExpressions.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,6 @@
 #include "FrmPlateau.h"
 
 #include "Arrondi.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmJoc.h"
 #include "Ligne.h"
@@ -9,6 +8,7 @@
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "SubJouerSon.h"
+#include "board/ClsPlateau.h"
 
 #include <QApplication>
 #include <QCursor>

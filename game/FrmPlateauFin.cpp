@@ -1,7 +1,6 @@
 #include "FrmPlateau.h"
 
 #include "BackColor.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EchecFichier.h"
 #include "Fenetres.h"
@@ -17,6 +16,7 @@
 #include "SubJouerSon.h"
 #include "TextFile.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QApplication>
 #include <QLabel>

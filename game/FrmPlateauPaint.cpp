@@ -1,9 +1,9 @@
 // Drawing of the board and of the tile faces.
 #include "FrmPlateau.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "PictureBox.h"
+#include "board/ClsPlateau.h"
 
 namespace {
 // A pixel is ink when its red, green and blue add up to less than this.

@@ -1,7 +1,6 @@
 #include "FrmPlateau.h"
 
 #include "CheckBox.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "Cp1252.h"
 #include "EngineGlobals.h"
@@ -9,7 +8,6 @@
 #include "FrmBoiteI.h"
 #include "FrmJetons.h"
 #include "HasardDuMoment.h"
-#include "LecturePlace.h"
 #include "MousePointer.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
@@ -18,7 +16,9 @@
 #include "SubJouerSon.h"
 #include "UserInputBlock.h"
 #include "WindowLock.h"
-#include "WordListFormat.h"
+#include "board/ClsPlateau.h"
+#include "board/LecturePlace.h"
+#include "lexicon/WordListFormat.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "HasardDuMoment.h"
 #include "PictureBox.h"
 #include "ProgramEnd.h"
-#include "TextePioche.h"
+#include "partie/TextePioche.h"
 
 #include <QLabel>
 

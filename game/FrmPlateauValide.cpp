@@ -1,6 +1,5 @@
 #include "FrmPlateau.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmBoiteI.h"
 #include "Ligne.h"
@@ -10,6 +9,7 @@
 #include "ProgramEnd.h"
 #include "StepTimer.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "FrmPlateau.h"
 
 #include "Arrondi.h"
-#include "ClsPlateau.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "board/ClsPlateau.h"
 
 // Checking the tiles laid on the board: the squares under them, read once from the tile
 // pictures, go to the board, which checks and scores the move.

@@ -1,6 +1,6 @@
 #include "PositionsBench.h"
 
-#include "ClsWord.h"
+#include "board/ClsWord.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // ordinary tile, an upper-case letter a joker playing that letter), one line with the rack
 // (one to seven lower-case letters, "?" per joker, two jokers at most), then a blank line.
 
-#include "ClsPlateau.h"
+#include "board/ClsPlateau.h"
 
 #include <array>
 #include <cstdint>

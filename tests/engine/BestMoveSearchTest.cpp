@@ -1,7 +1,6 @@
 // The search of the best move alone against the full search: the same move, place, points and
 // direction on every committed position and along whole games, and the place in the full
 // list that it works out for each move.
-#include "ClsPlateau.h"
 #include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
@@ -9,6 +8,7 @@
 #include "PlateauDeTest.h"
 #include "PositionsBench.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

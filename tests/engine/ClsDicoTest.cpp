@@ -1,4 +1,4 @@
-#include "ClsDico.h"
+#include "lexicon/ClsDico.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "RecordingHost.h"

@@ -1,4 +1,4 @@
-#include "ClsEtager.h"
+#include "search/ClsEtager.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClsPlateau.h"
 #include "EngineGlobals.h"
+#include "board/ClsPlateau.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "ClsPlateau.h"
-#include "ClsWord.h"
+#include "board/ClsPlateau.h"
 #include "EngineGlobals.h"
-#include "LecturePlace.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsWord.h"
+#include "board/LecturePlace.h"
 
 #include <gtest/gtest.h>
 

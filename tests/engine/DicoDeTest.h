@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ClsDico.h"
 #include "EngineGlobals.h"
 #include "ListesMots.h"
-#include "WordListFormat.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FiltreAnagrammes.h"
-#include "LettresDesJokers.h"
+#include "lexicon/FiltreAnagrammes.h"
+#include "search/LettresDesJokers.h"
 
 #include <gtest/gtest.h>
 

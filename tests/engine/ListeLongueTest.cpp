@@ -1,9 +1,9 @@
 // A list of long words: its words as one block of records, the element after the last line
 // break kept apart, and nothing at all once cleared.
-#include "ListeLongue.h"
+#include "lexicon/ListeLongue.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

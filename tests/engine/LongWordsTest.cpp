@@ -1,10 +1,10 @@
 // Words of ten letters or more come from the lists of long words, not from the letter tree: the
 // search finds them whatever tiles they leave on the rack, once each.
-#include "ClsPlateau.h"
 #include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

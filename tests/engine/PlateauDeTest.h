@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClsPlateau.h"
+#include "board/ClsPlateau.h"
 
 #include <string>
 

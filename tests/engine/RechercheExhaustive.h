@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClsExpressions.h"
+#include "search/ClsExpressions.h"
 
 #include <array>
 #include <string>

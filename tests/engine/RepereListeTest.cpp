@@ -1,8 +1,8 @@
 // The long-word finder must answer as a plain bisection of the list does, also after the list
 // was filled anew, maybe at the same address, since its stretches were noted.
-#include "RepereListe.h"
+#include "lexicon/RepereListe.h"
 #include "DicoDeTest.h"
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

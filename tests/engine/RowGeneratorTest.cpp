@@ -1,8 +1,8 @@
-#include "ClsPlateau.h"
 #include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Row scoring from sums made once per row must give the board scoring's points and choice of
 // joker squares for every word laid along a row.
-#include "ScoreRangee.h"
+#include "board/ScoreRangee.h"
 #include "Casse.h"
-#include "ClsPlateau.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

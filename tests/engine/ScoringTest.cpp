@@ -1,8 +1,8 @@
-#include "ClsExpressions.h"
-#include "ClsPlateau.h"
 #include "DicoDeTest.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
+#include "search/ClsExpressions.h"
 
 #include <gtest/gtest.h>
 

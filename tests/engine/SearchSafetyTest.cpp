@@ -1,11 +1,11 @@
 // The board and its search refuse what they cannot work with, and stay usable whatever ends a
 // search.
-#include "ClsPlateau.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

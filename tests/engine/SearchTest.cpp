@@ -1,10 +1,10 @@
-#include "ClsPlateau.h"
 #include "ClsPlateauSonde.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "Hasard.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // opening walks, must give exactly the word generator's results that keep to the letter sets,
 // in the same order.
 #include "Casse.h"
-#include "ClsExpressions.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 #include "ListesMots.h"
-#include "MarcheMotif.h"
-#include "MotsLongs.h"
 #include "RecordingHost.h"
+#include "search/ClsExpressions.h"
+#include "search/MarcheMotif.h"
+#include "search/MotsLongs.h"
 
 #include <gtest/gtest.h>
 

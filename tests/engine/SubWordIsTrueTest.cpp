@@ -1,6 +1,6 @@
-#include "ClsExpressions.h"
 #include "DicoDeTest.h"
 #include "RecordingHost.h"
+#include "search/ClsExpressions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ClsPlateau.h"
 #include "DicoDeTest.h"
 #include "PlateauDeTest.h"
 #include "RecordingHost.h"
+#include "board/ClsPlateau.h"
 
 #include <gtest/gtest.h>
 

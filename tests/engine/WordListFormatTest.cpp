@@ -1,4 +1,4 @@
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
 #include "DicoDeTest.h"
 #include "EngineGlobals.h"
 

@@ -2,7 +2,7 @@
 // word list: one line per word, in the list's order, each line well formed and short enough
 // for the suggestion box and the word-check panel.
 
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // file may hold, the order, and a few words that must or must not be there.
 
 #include "ListesMots.h"
-#include "WordListFormat.h"
+#include "lexicon/WordListFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmJoc.h"
 #include "Ligne.h"
@@ -8,6 +7,7 @@
 #include "PictureButton.h"
 #include "ReponseFrmJoc.h"
 #include "StepTimer.h"
+#include "board/ClsPlateau.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "FrmPlateau.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
 #include "PictureBox.h"
+#include "board/ClsPlateau.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
 #include "EnvironnementPartie.h"
 
 #include "CheckBox.h"
-#include "ClsPlateau.h"
 #include "EngineGlobals.h"
 #include "ListesMots.h"
 #include "PictureButton.h"
 #include "QtEngineHost.h"
 #include "Sonde.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QLabel>
 #include <QTest>

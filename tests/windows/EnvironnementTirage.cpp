@@ -1,9 +1,9 @@
 #include "EnvironnementTirage.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "PictureBox.h"
-#include "TextePioche.h"
+#include "board/ClsPlateau.h"
+#include "partie/TextePioche.h"
 
 #include <QLabel>
 

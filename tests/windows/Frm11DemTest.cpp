@@ -1,5 +1,4 @@
 #include "Frm11Dem.h"
-#include "ClsDico.h"
 #include "CommonGlobals.h"
 #include "EmbeddedResource.h"
 #include "EngineGlobals.h"
@@ -10,6 +9,7 @@
 #include "ScreenMetrics.h"
 #include "SingleInstance.h"
 #include "StepTimer.h"
+#include "lexicon/ClsDico.h"
 
 #include <QDir>
 #include <QFile>

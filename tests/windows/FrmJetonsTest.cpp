@@ -6,7 +6,7 @@
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "ReponseFrmJetons.h"
-#include "TextePioche.h"
+#include "partie/TextePioche.h"
 
 #include <QLabel>
 #include <QPushButton>

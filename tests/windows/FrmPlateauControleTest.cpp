@@ -1,11 +1,11 @@
 // The word-check tool of the game window, driven by the keyboard and the mouse.
-#include "ClsDico.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementJeu.h"
 #include "FrmPlateau.h"
 #include "PictureButton.h"
-#include "WordListFormat.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/WordListFormat.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,5 @@
 #include "FrmPlateau.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
 #include "Fenetres.h"
@@ -13,6 +12,7 @@
 #include "StepTimer.h"
 #include "TextFile.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,3 @@
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementPartie.h"
@@ -12,6 +11,7 @@
 #include "StepTimer.h"
 #include "TirageDeTest.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QCloseEvent>
 #include <QLabel>

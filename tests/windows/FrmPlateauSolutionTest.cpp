@@ -1,6 +1,4 @@
 #include "CheckBox.h"
-#include "ClsDico.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementPartie.h"
@@ -11,6 +9,8 @@
 #include "TirageDeTest.h"
 #include "Twips.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
+#include "lexicon/ClsDico.h"
 
 #include <QLabel>
 #include <QPushButton>

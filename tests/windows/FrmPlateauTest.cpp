@@ -1,6 +1,5 @@
 #include "FrmPlateau.h"
 
-#include "ClsExpressions.h"
 #include "CommonGlobals.h"
 #include "EnvironnementJeu.h"
 #include "FichierOptions.h"
@@ -9,6 +8,7 @@
 #include "StepTimer.h"
 #include "TextFile.h"
 #include "WindowLock.h"
+#include "search/ClsExpressions.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "PictureBox.h"
 #include "ReponseFrmJetons.h"
 #include "Sonde.h"
-#include "TextePioche.h"
+#include "partie/TextePioche.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,3 @@
-#include "ClsExpressions.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "EnvironnementJeu.h"
@@ -7,6 +6,7 @@
 #include "FrmPartie.h"
 #include "FrmPlateau.h"
 #include "PictureButton.h"
+#include "search/ClsExpressions.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "OperationsPioche.h"
+#include "partie/OperationsPioche.h"
 
 #include <QString>
 

@@ -1,19 +1,19 @@
 #include "PartieDeTest.h"
 
-#include "ClsDico.h"
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FrmBoiteD.h"
-#include "OperationsPioche.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
 #include "ReponseFrmJetons.h"
 #include "Sonde.h"
 #include "StepTimer.h"
-#include "TextePioche.h"
 #include "WindowLock.h"
-#include "WordListFormat.h"
+#include "board/ClsPlateau.h"
+#include "lexicon/ClsDico.h"
+#include "lexicon/WordListFormat.h"
+#include "partie/OperationsPioche.h"
+#include "partie/TextePioche.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "FrmBoiteD.h"
 #include "PictureBox.h"
@@ -9,6 +8,7 @@
 #include "Sonde.h"
 #include "StepTimer.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "RegletteDeJeu.h"
+#include "partie/RegletteDeJeu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TextePioche.h"
+#include "partie/TextePioche.h"
 
 #include "EngineGlobals.h"
 

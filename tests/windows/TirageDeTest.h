@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ClsPlateau.h"
 #include "FrmPlateau.h"
 #include "PictureBox.h"
+#include "board/ClsPlateau.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 #include "PartieDeTest.h"
 
-#include "ClsPlateau.h"
 #include "CommonGlobals.h"
 #include "EngineGlobals.h"
 #include "FrmFini.h"
@@ -10,6 +9,7 @@
 #include "ReponseFrmJetons.h"
 #include "StepTimer.h"
 #include "WindowLock.h"
+#include "board/ClsPlateau.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

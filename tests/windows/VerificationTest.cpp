@@ -1,8 +1,8 @@
 #include "PartieDeTest.h"
 
-#include "ClsPlateau.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "board/ClsPlateau.h"
 
 #include <QLabel>
 
