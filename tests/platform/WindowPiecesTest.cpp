@@ -1,11 +1,13 @@
 #include "CheckBox.h"
 #include "EmbeddedResource.h"
 #include "PictureButton.h"
+#include "PoliceAjustee.h"
 #include "TextFile.h"
 #include "Twips.h"
 #include "WindowDrag.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -67,6 +69,43 @@ TEST(CheckBox, AClickOnItsCaptionTicksIt)
     caseACocher.show();
     QTest::mouseClick(&caseACocher, Qt::LeftButton, {}, QPoint(100, 30));
     EXPECT_TRUE(caseACocher.isChecked());
+}
+
+namespace {
+// The first and last rows of `image` that hold something other than its background, within
+// the columns [gauche, droite).
+std::pair<int, int> RangeesTracees(const QImage& image, int gauche, int droite)
+{
+    const int fond = qGray(image.pixel(image.width() - 1, image.height() - 1));
+    int premiere = -1, derniere = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = gauche; x < droite; ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - fond) > 40) {
+                premiere = premiere < 0 ? y : premiere;
+                derniere = y;
+                break;
+            }
+    return {premiere, derniere};
+}
+} // namespace
+
+TEST(CheckBox, ACaptionShrunkToItsLineStandsLevelWithTheBox)
+{
+    CheckBox caseACocher(
+        QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."));
+    caseACocher.setGeometry(0, 0, 271, 13);
+    AjustePoliceSurUneLigne(&caseACocher, 8);
+    ASSERT_LT(caseACocher.font().pointSizeF(), 7) << "the caption is shrunk";
+    const QImage image = caseACocher.grab().toImage();
+    const int debutLegende = caseACocher.width() - caseACocher.CaptionWidth();
+    const auto [hautBoite, basBoite] = RangeesTracees(image, 0, debutLegende - 6);
+    const auto [hautLegende, basLegende] = RangeesTracees(image, debutLegende, image.width());
+    ASSERT_GE(hautBoite, 0);
+    ASSERT_GE(hautLegende, 0);
+    EXPECT_EQ(basBoite - hautBoite + 1, 13) << "the whole box shows";
+    EXPECT_NEAR((hautLegende + basLegende) / 2.0, (hautBoite + basBoite) / 2.0, 1.5)
+        << "caption rows " << hautLegende << "-" << basLegende << ", box rows " << hautBoite << "-"
+        << basBoite;
 }
 
 TEST(WindowDrag, TheWindowFollowsTheMouseFromItsControl)
