@@ -3,6 +3,7 @@
 #include "FabriqueControles.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 namespace {
 // The flags that ask the window manager for `barre` and for no other button.
@@ -39,4 +40,17 @@ void FormDialog::MontreAvecFocus(QWidget* champ)
 void FormDialog::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(Fermeture());
+}
+
+void FormDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange ||
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // Once the window system is done with the change.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            setWindowState(Qt::WindowNoState);
+    });
 }

@@ -80,3 +80,19 @@ TEST(FormDialog, EscLeavesItOpenAndAClosingClosesItOnlyWhenTheWindowSaysSo)
         EXPECT_EQ(fenetre.isVisible(), !fermable);
     }
 }
+
+TEST(FormDialog, AWindowMinimisedOrMaximisedByTheWindowManagerComesBackAsItWas)
+{
+    for (const Qt::WindowState etat : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        SCOPED_TRACE(etat);
+        Fenetre fenetre;
+        fenetre.Load();
+        fenetre.setFixedSize(200, 100);
+        fenetre.show();
+        fenetre.setWindowState(etat);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.windowState() == Qt::WindowNoState; }))
+            << "still " << fenetre.windowState().toInt();
+        EXPECT_TRUE(fenetre.isVisible());
+        EXPECT_EQ(fenetre.size(), QSize(200, 100));
+    }
+}
