@@ -1,9 +1,9 @@
 #include "FormDialog.h"
 
 #include "FabriqueControles.h"
+#include "WindowStateKeeper.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 namespace {
 // The flags that ask the window manager for `barre` and for no other button.
@@ -21,7 +21,10 @@ Qt::WindowFlags Drapeaux(FormDialog::TitleBar barre)
 }
 } // namespace
 
-FormDialog::FormDialog(QWidget* parent, TitleBar barre) : QDialog(parent, Drapeaux(barre)) {}
+FormDialog::FormDialog(QWidget* parent, TitleBar barre) : QDialog(parent, Drapeaux(barre))
+{
+    WindowStateKeeper::Install(this);
+}
 
 void FormDialog::ChargeControles()
 {
@@ -40,17 +43,4 @@ void FormDialog::MontreAvecFocus(QWidget* champ)
 void FormDialog::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(Fermeture());
-}
-
-void FormDialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange ||
-        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    // Once the window system is done with the change.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            setWindowState(Qt::WindowNoState);
-    });
 }

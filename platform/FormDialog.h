@@ -3,12 +3,12 @@
 #include <QDialog>
 
 class QCloseEvent;
-class QEvent;
 
 // A window of the program built in code from its design and shown as a dialog. Its title bar
-// carries what its design gives and nothing more; Esc leaves it open (it closes through its own
-// buttons); closing it (its close box, close(), the system's close key) runs its Fermeture; a
-// window loaded again builds its controls afresh in a new holder.
+// carries what its design gives and nothing more, and it never stays minimised or maximised
+// (WindowStateKeeper); Esc leaves it open (it closes through its own buttons); closing it (its
+// close box, close(), the system's close key) runs its Fermeture; a window loaded again builds
+// its controls afresh in a new holder.
 class FormDialog : public QDialog
 {
     Q_OBJECT
@@ -43,11 +43,6 @@ protected:
 
     // What closing the window does; true lets it close. The default keeps it open.
     virtual bool Fermeture() { return false; }
-
-    // None of these windows has a minimise or maximise box; a window manager that puts them on
-    // the title bar anyway (minimising a modal box hides every window of the program there)
-    // gets the window back as it was at once.
-    void changeEvent(QEvent* event) override;
 
 private:
     void closeEvent(QCloseEvent* event) final;

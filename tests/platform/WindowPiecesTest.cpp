@@ -5,10 +5,12 @@
 #include "TextFile.h"
 #include "Twips.h"
 #include "WindowDrag.h"
+#include "WindowStateKeeper.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -133,4 +135,15 @@ TEST(WindowDrag, TheWindowFollowsTheMouseFromItsControl)
     if (fenetre.windowHandle()->startSystemMove())
         GTEST_SKIP() << "the window system moves windows itself here";
     EXPECT_EQ(fenetre.pos(), depart + QPoint(30, 20));
+}
+
+TEST(WindowStateKeeper, AMessageBoxMinimisedComesBackToo)
+{
+    QMessageBox boite(QMessageBox::Information, QStringLiteral("Ardoisine"),
+                      QStringLiteral("Aucune partie n'est actuellement enregistrée."));
+    WindowStateKeeper::Install(&boite);
+    boite.show();
+    boite.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boite.windowState() == Qt::WindowNoState; }));
+    EXPECT_TRUE(boite.isVisible());
 }
