@@ -9,13 +9,10 @@
 #include "WindowLock.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 
 FrmBoiteD::FrmBoiteD(FrmPlateau& plateau)
-    : QDialog(&plateau, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint),
-      plateau_(plateau)
+    : FormDialog(&plateau, TitleBar::CaptionAndClose), plateau_(plateau)
 {
 }
 
@@ -67,8 +64,8 @@ void FrmBoiteD::ChkShowDef_Click()
     OptDefMots23 = 0;
 }
 
-void FrmBoiteD::closeEvent(QCloseEvent* event)
+bool FrmBoiteD::Fermeture()
 {
-    event->accept();
     done(QDialog::Accepted);
+    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class QPushButton;
 // the rack has no placement) and, for a short word, its definition with the check box that
 // turns definitions off. Loaded afresh from its design for every search; loading it enables the
 // game window again. Enter, Space and "Fermer" close it; Esc does nothing.
-class FrmBoiteD : public QDialog
+class FrmBoiteD : public FormDialog
 {
     Q_OBJECT
 
@@ -41,18 +41,12 @@ public:
     CheckBox* ChkShowDef;
     QPushButton* Foc;
 
-public slots:
-    // Esc does nothing: the box has no cancel button.
-    void reject() override {}
-
-protected:
-    // The close box unloads the box, as "Fermer" does.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     void ConstruitCadre();
-    void Relie();
+    void Relie() override;
+    // The close box unloads the box, as "Fermer" does.
+    bool Fermeture() override;
 
     FrmPlateau& plateau_;
 };

@@ -68,6 +68,12 @@ void FrmBoiteD::ConstruitCadre()
     QFont gras = Lbl[5]->font();
     gras.setBold(true);
     Lbl[5]->setFont(gras);
+    // A right-aligned caption does not draw its trailing blank: the three captions keep that
+    // blank's width clear of the word's frame, which starts inside them.
+    const int recouvrement = Lbl[0]->geometry().right() + 1 - Sha1->x();
+    const int blanc = Lbl[0]->fontMetrics().horizontalAdvance(u' ');
+    for (QLabel* titre : {Lbl[0], Lbl[2], Lbl[4]})
+        titre->setContentsMargins(0, 0, recouvrement + blanc, 0);
     for (QLabel* etiquette : Lbl)
         etiquette->hide();
     Sha1->hide();

@@ -131,10 +131,15 @@ void FrmBoiteI::EcritPage()
     }
     case 4:
         LblInfo->move(LblInfo->x(), Twips::ToPixels(360));
-        // A first rack without any placement leaves no word to name: the page says so.
-        LblInfoTer->setText(solution.isEmpty() ? QStringLiteral("Pas de solution possible.")
-                                               : solution);
-        AjustePoliceSurUneLigne(LblInfoTer, LblInfoTer->font().pointSizeF());
+        if (solution.isEmpty()) {
+            // A first rack without any placement leaves no word to name: the page says so, over
+            // the body's empty second line too, at the body's size.
+            LblInfoTer->setText(QStringLiteral("Pas de solution possible."));
+            LblInfoTer->resize(LblInfoTer->width(), 2 * LblInfoTer->fontMetrics().lineSpacing());
+        } else {
+            LblInfoTer->setText(solution);
+            AjustePoliceSurUneLigne(LblInfoTer, LblInfoTer->font().pointSizeF());
+        }
         SetBackColor(LblInfoTer, fondInfo);
         LblInfoTer->show();
         LblInfoTer->raise();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 class CheckBox;
 class QFrame;
@@ -10,7 +10,9 @@ class QPushButton;
 // The information box: one page of explanations, chosen by NumInfo (1, 2, 3, 4, 5 or 10), shown
 // modally. Each showing loads a fresh box from the design; page 10 turns into its second page at
 // the first click on "Fermer". The check box of pages 3, 4 and 5 turns the help messages off.
-class FrmBoiteI : public QDialog
+// Esc and the close box do nothing: the box closes through "Fermer" only, so that page 10 always
+// shows its second page.
+class FrmBoiteI : public FormDialog
 {
     Q_OBJECT
 
@@ -28,10 +30,6 @@ public:
     // Ticked: help messages off.
     void ChkInfo_Click();
 
-    // Esc and the close box do nothing: the box closes through "Fermer" only, so that page 10
-    // always shows its second page.
-    void reject() override {}
-
     QFrame* Fra;
     QLabel* LblInfoBis;
     QLabel* LblInfo;
@@ -41,7 +39,7 @@ public:
     QPushButton* CmdQ;
 
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     void PlaceFenetre();
     void EcritPage();
     // Shows the title above the body, as pages 1 and 10 do.

@@ -32,9 +32,7 @@ void Taille(QWidget* controle, double points)
 } // namespace
 
 FrmBoiteI::FrmBoiteI(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      appelant_(parent)
+    : FormDialog(parent, TitleBar::CaptionAndClose), appelant_(parent)
 {
     ConstruitControles();
     connect(CmdQ, &QPushButton::clicked, this, &FrmBoiteI::CmdQ_Click);

@@ -7,7 +7,6 @@
 #include "StepTimer.h"
 #include "Twips.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -29,16 +28,11 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, const QRect& zone)
 }
 } // namespace
 
-FrmFini::FrmFini(FrmPlateau* plateau)
-    : QDialog(plateau, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      plateau_(plateau)
-{
-}
+FrmFini::FrmFini(FrmPlateau* plateau) : FormDialog(plateau, TitleBar::Caption), plateau_(plateau) {}
 
 void FrmFini::Load()
 {
-    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
-    ConstruitControles();
+    ChargeControles();
     Form_Load();
 }
 
@@ -46,7 +40,7 @@ void FrmFini::ConstruitControles()
 {
     setWindowTitle(QStringLiteral("Fin de la partie"));
     setFixedSize(Twips::ToPixels(4845), Twips::ToPixels(1695));
-    controles_->setGeometry(rect());
+    Controles()->setGeometry(rect());
     // The background: a light wash from top to bottom.
     QLinearGradient degrade(0, 0, 0, height());
     degrade.setColorAt(0, QColor(255, 250, 225));
@@ -55,13 +49,13 @@ void FrmFini::ConstruitControles()
     palette.setBrush(QPalette::Window, degrade);
     setPalette(palette);
     setAutoFillBackground(true);
-    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc = new QPushButton(QStringLiteral("Foc"), Controles());
     Foc->setGeometry(-1000, -1000, 30, 20);
     Foc->setDefault(true);
-    Lbl[0] = Etiquette(controles_, QStringLiteral("Vous avez réalisé un score de:"),
+    Lbl[0] = Etiquette(Controles(), QStringLiteral("Vous avez réalisé un score de:"),
                        Twips::Rect(900, 240, 3075, 315));
-    LblScoreFinal = Etiquette(controles_, QString(), Twips::Rect(1680, 540, 1455, 315));
-    CmdQuit = new PictureButton(QStringLiteral("Fermer"), controles_);
+    LblScoreFinal = Etiquette(Controles(), QString(), Twips::Rect(1680, 540, 1455, 315));
+    CmdQuit = new PictureButton(QStringLiteral("Fermer"), Controles());
     CmdQuit->setGeometry(Twips::Rect(1800, 1080, 1215, 345));
     CmdQuit->setFocusPolicy(Qt::TabFocus);
     setTabOrder(Foc, CmdQuit);
@@ -90,12 +84,6 @@ void FrmFini::Ferme()
 {
     Form_Unload();
     done(QDialog::Accepted);
-}
-
-void FrmFini::closeEvent(QCloseEvent* event)
-{
-    // No close box: the box closes only through Ferme.
-    event->ignore();
 }
 
 void FrmFini::Form_Unload()

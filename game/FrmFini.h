@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class QPushButton;
 // it modally one second later. It has no close box: "Fermer", or Enter or Space on Foc, which
 // holds the focus, close it. Closing it enables "Nouvelle partie" and starts, 200 ms later, the
 // recording of the score (the game window's TimScore).
-class FrmFini : public QDialog
+class FrmFini : public FormDialog
 {
     Q_OBJECT
 
@@ -34,18 +34,10 @@ public:
     PictureButton* CmdQuit;
     QPushButton* Foc;
 
-public slots:
-    // Esc does nothing: the box closes only by its button or the keyboard on Foc.
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     // Unloads the box: Form_Unload, then the box hides and its modal display ends.
     void Ferme();
 
     FrmPlateau* plateau_;
-    QWidget* controles_ = nullptr; // holds every control of the current load
 };

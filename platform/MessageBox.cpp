@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "UserInputBlock.h"
+#include "WindowStateKeeper.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,7 @@ int BoiteReelle(const MessageRequest& demande)
     // The user answers the box even while a search keeps user input away.
     const UserInputBlock::Lift ouverte;
     QMessageBox boite(IconeQt(demande.icon), demande.title, demande.text);
+    WindowStateKeeper::Install(&boite);
     if (demande.buttons == MessageBox::Buttons::Ok) {
         QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         boite.setDefaultButton(ok);

@@ -11,13 +11,12 @@
 #include "Twips.h"
 #include "WindowLock.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QUrl>
 #include <QWindow>
 
 FrmAbout::FrmAbout(QWidget& fenetreJeu, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), fenetreJeu_(fenetreJeu),
+    : FormDialog(parent, TitleBar::None), fenetreJeu_(fenetreJeu),
       mail_(std::make_unique<FrmMail>())
 {
 }
@@ -27,17 +26,13 @@ FrmAbout::~FrmAbout() = default;
 void FrmAbout::Load()
 {
     // The controls of an earlier load go; the object stays.
-    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
-    ConstruitControles();
-    Relie();
+    ChargeControles();
     Form_Load();
     // Kept above the game window, without being its child: a child would be disabled with it.
     winId();
     if (QWindow* jeu = fenetreJeu_.windowHandle())
         windowHandle()->setTransientParent(jeu);
-    show();
-    activateWindow();
-    Foc->setFocus();
+    MontreAvecFocus(Foc);
 }
 
 void FrmAbout::Unload()
@@ -101,10 +96,10 @@ void FrmAbout::Foc_Click()
     Unload();
 }
 
-void FrmAbout::closeEvent(QCloseEvent* event)
+bool FrmAbout::Fermeture()
 {
-    event->accept();
     Form_Unload();
+    return true;
 }
 
 void FrmAbout::Form_Unload()

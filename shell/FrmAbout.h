@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class RichTextBox;
 // (Licence.rtf of the program folder) and a button to the maker's web site. The game window is
 // disabled while the box is open. Its Contact button, which loads the e-mail form, stays hidden.
 // The object lives for the run; every load builds its controls afresh from the design.
-class FrmAbout : public QDialog
+class FrmAbout : public FormDialog
 {
     Q_OBJECT
 
@@ -53,19 +53,12 @@ public:
     // The e-mail form that CmdMail loads.
     FrmMail& Mail() { return *mail_; }
 
-public slots:
-    // Esc does nothing: the box closes by its buttons and by Enter.
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
-    void Relie();
+    void ConstruitControles() override;
+    void Relie() override;
     void PlaceFenetre();
+    bool Fermeture() override;
 
     QWidget& fenetreJeu_;
     std::unique_ptr<FrmMail> mail_;
-    QWidget* controles_ = nullptr; // holds every control of the current load
 };

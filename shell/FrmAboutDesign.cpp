@@ -23,19 +23,20 @@ void FrmAbout::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
-    controles_->move(bordure, bordure);
-    controles_->resize(Twips::ToPixels(5880 + 495), Twips::ToPixels(5535 + 120));
+    Controles()->move(bordure, bordure);
+    Controles()->resize(Twips::ToPixels(5880 + 495), Twips::ToPixels(5535 + 120));
 
-    Sha1 = FabriqueControles::Rectangle(controles_, Twips::Rect(60, 60, 4875, 5535),
+    Sha1 = FabriqueControles::Rectangle(Controles(), Twips::Rect(60, 60, 4875, 5535),
                                         QColor(255, 128, 0));
     ImgLogoGauche =
-        FabriqueControles::Image(controles_, QStringLiteral(":/pictures/logo_apropos.png"),
+        FabriqueControles::Image(Controles(), QStringLiteral(":/pictures/logo_apropos.png"),
                                  Twips::Rect(240, 240, 4560, 900));
-    Shape1 = FabriqueControles::Rectangle(controles_, Twips::Rect(480, 1200, 3975, 255), Qt::white);
-    LblVer = Etiquette(controles_, QString(), Twips::Rect(120, 1230, 4635, 195), Qt::AlignCenter);
-    LblU = Etiquette(controles_, QString(), Twips::Rect(180, 1620, 4635, 255), Qt::AlignCenter);
-    LblT = Etiquette(controles_, QString(), Twips::Rect(180, 1830, 4635, 555), Qt::AlignCenter);
-    LblS = Etiquette(controles_, QString(), Twips::Rect(180, 2430, 4635, 435), Qt::AlignCenter);
+    Shape1 =
+        FabriqueControles::Rectangle(Controles(), Twips::Rect(480, 1200, 3975, 255), Qt::white);
+    LblVer = Etiquette(Controles(), QString(), Twips::Rect(120, 1230, 4635, 195), Qt::AlignCenter);
+    LblU = Etiquette(Controles(), QString(), Twips::Rect(180, 1620, 4635, 255), Qt::AlignCenter);
+    LblT = Etiquette(Controles(), QString(), Twips::Rect(180, 1830, 4635, 555), Qt::AlignCenter);
+    LblS = Etiquette(Controles(), QString(), Twips::Rect(180, 2430, 4635, 435), Qt::AlignCenter);
     for (QLabel* etiquette : {LblVer, LblU, LblT, LblS})
         SetForeColor(etiquette, Qt::white);
     for (QLabel* etiquette : {LblU, LblS}) {
@@ -45,18 +46,18 @@ void FrmAbout::ConstruitControles()
     }
     SetBackColor(LblS, QColor(96, 96, 96));
 
-    CmdSite = new PictureButton(QStringLiteral("Aller sur le site internet du jeu"), controles_);
+    CmdSite = new PictureButton(QStringLiteral("Aller sur le site internet du jeu"), Controles());
     CmdSite->setGeometry(Twips::Rect(120, 2940, 3135, 315));
-    CmdFerme = new PictureButton(QStringLiteral("Fermer"), controles_);
+    CmdFerme = new PictureButton(QStringLiteral("Fermer"), Controles());
     CmdFerme->setGeometry(Twips::Rect(3300, 2940, 1515, 315));
-    Rtb1 = new RichTextBox(controles_);
+    Rtb1 = new RichTextBox(Controles());
     Rtb1->setGeometry(Twips::Rect(120, 3300, 4755, 2235));
-    CmdMail = new PictureButton(QStringLiteral("Contact"), controles_);
+    CmdMail = new PictureButton(QStringLiteral("Contact"), Controles());
     CmdMail->setGeometry(Twips::Rect(180, 1740, 1155, 310));
     CmdMail->hide();
 
     // Right of the window, never seen: the default button, so Enter closes the box.
-    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc = new QPushButton(QStringLiteral("Foc"), Controles());
     Foc->setGeometry(Twips::Rect(5880, 600, 495, 315));
     Foc->setDefault(true);
 }

@@ -2,7 +2,6 @@
 
 #include "CommonGlobals.h"
 #include "EchecFichier.h"
-#include "FabriqueControles.h"
 #include "FichierScores.h"
 #include "LigneScore.h"
 #include "MousePointer.h"
@@ -13,7 +12,6 @@
 #include "TextFile.h"
 #include "WindowLock.h"
 
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -39,18 +37,14 @@ QString Felicitations(int rang)
 } // namespace
 
 FrmBest::FrmBest(QWidget* fenetreJeu, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      fenetreJeu_(fenetreJeu)
+    : FormDialog(parent, TitleBar::CaptionAndClose), fenetreJeu_(fenetreJeu)
 {
 }
 
 void FrmBest::Load()
 {
     // The controls of an earlier load go; the members stay.
-    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
-    ConstruitControles();
-    Relie();
+    ChargeControles();
     Form_Load();
 }
 
@@ -167,10 +161,10 @@ void FrmBest::Foc_Click()
     close();
 }
 
-void FrmBest::closeEvent(QCloseEvent* event)
+bool FrmBest::Fermeture()
 {
-    event->accept();
     Form_Unload();
+    return true;
 }
 
 void FrmBest::Form_Unload()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class QWidget;
 // and cuts the file back to thirty lines; after a recording it walks the selection down to the
 // new line and congratulates. Closing it, however it closes, enables the game window again. The
 // object lives for the run (RangNouveau lasts); every load builds its controls afresh.
-class FrmBest : public QDialog
+class FrmBest : public FormDialog
 {
     Q_OBJECT
 
@@ -50,20 +50,14 @@ public:
     StepTimer* TimLigne;
     StepTimer* TimLigneBis;
 
-public slots:
-    // Esc does nothing: the window closes by its buttons, Enter or its close box.
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
-    void Relie();
+    void ConstruitControles() override;
+    void Relie() override;
     void PlaceFenetre();
+    // The close box unloads the window, as "Fermer" does.
+    bool Fermeture() override;
     // Shows the last file failure under the given internal error number.
     static void MontreEchec(int numero);
 
     QWidget* fenetreJeu_;
-    QWidget* controles_ = nullptr; // holds every control of the current load
 };

@@ -34,7 +34,7 @@ void FrmBest::ConstruitControles()
 {
     setFixedSize(Twips::ToPixels(largeurClient), Twips::ToPixels(hauteurClient));
     SetBackColor(this, QColor(192, 192, 192));
-    controles_->setGeometry(rect());
+    Controles()->setGeometry(rect());
     const struct
     {
         int index;
@@ -47,28 +47,28 @@ void FrmBest::ConstruitControles()
                    {1, "Date", 3480, 1020},
                    {2, "Heure ", 4500, 855}};
     for (const auto& e : entetes) {
-        Lbl[e.index] = FabriqueControles::Etiquette(controles_, QString::fromUtf8(e.texte),
+        Lbl[e.index] = FabriqueControles::Etiquette(Controles(), QString::fromUtf8(e.texte),
                                                     Twips::Rect(e.gauche, 0, e.largeur, 240));
         Lbl[e.index]->setFont(Courier(Lbl[e.index]));
     }
-    LstSco = new QListWidget(controles_);
+    LstSco = new QListWidget(Controles());
     LstSco->setGeometry(Twips::Rect(0, 240, 5355, 6780));
     LstSco->setFont(Courier(LstSco));
     QPalette blanc = LstSco->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     LstSco->setPalette(blanc);
-    CmdEff =
-        new PictureButton(QStringLiteral("Effacer la liste des 30 meilleures parties"), controles_);
+    CmdEff = new PictureButton(QStringLiteral("Effacer la liste des 30 meilleures parties"),
+                               Controles());
     CmdEff->setGeometry(Twips::Rect(30, 7080, 4125, 345));
     CmdEff->setEnabled(false);
-    CmdFerme = new PictureButton(QStringLiteral("Fermer"), controles_);
+    CmdFerme = new PictureButton(QStringLiteral("Fermer"), Controles());
     CmdFerme->setGeometry(Twips::Rect(4200, 7080, 1125, 345));
-    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc = new QPushButton(QStringLiteral("Foc"), Controles());
     Foc->setGeometry(Twips::Rect(5880, 840, 415, 255));
     Foc->setDefault(true);
-    TimDeb = new StepTimer(controles_);
-    TimLigne = new StepTimer(controles_);
-    TimLigneBis = new StepTimer(controles_);
+    TimDeb = new StepTimer(Controles());
+    TimLigne = new StepTimer(Controles());
+    TimLigneBis = new StepTimer(Controles());
 }
 
 void FrmBest::Relie()

@@ -10,12 +10,9 @@
 #include "StepTimer.h"
 #include "Twips.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
-FrmEcranResol::FrmEcranResol(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+FrmEcranResol::FrmEcranResol(QWidget* parent) : FormDialog(parent, TitleBar::CaptionAndClose)
 {
     ConstruitControles();
     Relie();
@@ -81,10 +78,10 @@ void FrmEcranResol::Foc_Click()
     ProgramEnd::End(0);
 }
 
-void FrmEcranResol::closeEvent(QCloseEvent* event)
+bool FrmEcranResol::Fermeture()
 {
-    event->accept();
     ProgramEnd::End(0);
+    return true;
 }
 
 // Loads the new-game window and unloads this one.

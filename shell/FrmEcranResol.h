@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class StepTimer;
 // check is not switched off (OptResolutionE) and the screen is less than 700 pixels high it
 // shows a warning from which the user continues, switches the check off (and continues), or
 // quits without writing the settings; otherwise it hands over to the new-game window unseen.
-class FrmEcranResol : public QDialog
+class FrmEcranResol : public FormDialog
 {
     Q_OBJECT
 
@@ -45,18 +45,12 @@ public:
     QPushButton* Foc;
     StepTimer* TimReso;
 
-public slots:
-    // Esc does nothing: the window has no cancel button.
-    void reject() override {}
-
-protected:
-    // The close box ends the program.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     void ConstruitPanneau();
-    void Relie();
+    void Relie() override;
+    // The close box ends the program.
+    bool Fermeture() override;
     void PlaceFenetre();
     void PasseLaMain();
 };

@@ -2,29 +2,22 @@
 
 #include "CommonGlobals.h"
 #include "Courriel.h"
-#include "FabriqueControles.h"
 #include "MsgBox.h"
 #include "PictureButton.h"
 #include "StepTimer.h"
 #include "Twips.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-FrmMail::FrmMail(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
-}
+FrmMail::FrmMail(QWidget* parent) : FormDialog(parent, TitleBar::Caption) {}
 
 void FrmMail::Load()
 {
     // The controls of an earlier load go, its timers with them; the object stays.
-    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
-    ConstruitControles();
-    Relie();
+    ChargeControles();
     Form_Load();
 }
 
@@ -46,9 +39,7 @@ void FrmMail::Form_Load()
 void FrmMail::TimDeb_Timer()
 {
     TimDeb->SetInterval(0);
-    show();
-    activateWindow();
-    TxtNom->setFocus();
+    MontreAvecFocus(TxtNom);
 }
 
 void FrmMail::TxtNom_Change()
@@ -143,8 +134,8 @@ bool FrmMail::eventFilter(QObject* objet, QEvent* evenement)
     return true;
 }
 
-void FrmMail::closeEvent(QCloseEvent* event)
+bool FrmMail::Fermeture()
 {
-    event->accept();
     Unload();
+    return true;
 }

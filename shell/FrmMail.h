@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ class StepTimer;
 // (SubEnvoiMail) and closes the form three seconds later. Enter anywhere sends; Ctrl+Enter
 // breaks a line of the message. The object lives for the run; every load builds its controls
 // afresh from the design.
-class FrmMail : public QDialog
+class FrmMail : public FormDialog
 {
     Q_OBJECT
 
@@ -55,20 +55,14 @@ public:
     StepTimer* TimDeb;
     StepTimer* TimEnd;
 
-public slots:
-    // Esc does nothing: the form closes by its cancel button.
-    void reject() override {}
-
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     void ConstruitChamps();
-    void Relie();
+    void Relie() override;
+    bool Fermeture() override;
     // Shows the field's marker and puts the focus into it when the field is empty.
     bool MarqueSiVide(QWidget* champ, const QString& texte, QLabel* marque);
-
-    QWidget* controles_ = nullptr; // holds every control of the current load
 };

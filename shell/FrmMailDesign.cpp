@@ -32,9 +32,9 @@ void FrmMail::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
-    controles_->setGeometry(Twips::Rect(0, 0, 7755, 6135));
+    Controles()->setGeometry(Twips::Rect(0, 0, 7755, 6135));
 
-    Fra2 = new QFrame(controles_);
+    Fra2 = new QFrame(Controles());
     Fra2->setGeometry(Twips::Rect(120, 60, 5955, 5055));
     Fra2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Lbl[5] = Etiquette(Fra2,
@@ -55,18 +55,18 @@ void FrmMail::ConstruitControles()
     Image2 = FabriqueControles::Image(Fra2, QStringLiteral(":/pictures/logo_mail.png"),
                                       Twips::Rect(4800, 1020, 720, 720));
 
-    CmdMail = new PictureButton(QStringLiteral("Envoyer le message"), controles_);
+    CmdMail = new PictureButton(QStringLiteral("Envoyer le message"), Controles());
     CmdMail->setGeometry(Twips::Rect(3000, 5220, 2115, 345));
     CmdMail->setEnabled(false);
-    CmdAnnule = new PictureButton(QStringLiteral("Annuler"), controles_);
+    CmdAnnule = new PictureButton(QStringLiteral("Annuler"), Controles());
     CmdAnnule->setGeometry(Twips::Rect(5220, 5220, 795, 345));
     // Right of the client area, never seen: the default button, so Enter sends.
-    Foc = new QPushButton(QStringLiteral("Foc"), controles_);
+    Foc = new QPushButton(QStringLiteral("Foc"), Controles());
     Foc->setGeometry(Twips::Rect(7200, 360, 555, 375));
     Foc->setDefault(true);
-    TimDeb = new StepTimer(controles_);
+    TimDeb = new StepTimer(Controles());
     TimDeb->SetInterval(500);
-    TimEnd = new StepTimer(controles_, StepTimer::Horloge::Source);
+    TimEnd = new StepTimer(Controles(), StepTimer::Horloge::Source);
 }
 
 void FrmMail::ConstruitChamps()

@@ -2,7 +2,6 @@
 
 #include "CheckBox.h"
 #include "CommonGlobals.h"
-#include "FabriqueControles.h"
 #include "Fenetres.h"
 #include "MsgBox.h"
 #include "PictureButton.h"
@@ -10,7 +9,6 @@
 #include "StepTimer.h"
 #include "Twips.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +25,12 @@ QString NomPropose(int numero)
 }
 } // namespace
 
-FrmPartie::FrmPartie(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
+FrmPartie::FrmPartie(QWidget* parent) : FormDialog(parent, TitleBar::None) {}
 
 void FrmPartie::Load()
 {
     // The controls of an earlier load go; the object stays.
-    controles_ = FabriqueControles::NouveauConteneur(this, controles_);
-    ConstruitControles();
-    Relie();
+    ChargeControles();
     Form_Load();
 }
 
@@ -83,9 +79,7 @@ void FrmPartie::TimDeb_Timer()
     const QRect contour = Twips::Rect(60, 60, largeur - 200, hauteur - 200);
     ShaContour->setGeometry(contour);
     LblS->setGeometry(Twips::Rect(60 + 30, 5940, largeur - 200 - 60, 220));
-    show();
-    activateWindow();
-    TxtNom->setFocus();
+    MontreAvecFocus(TxtNom);
     ++NumPartie;
     TxtNom->setText(NomPropose(NumPartie));
 }
@@ -179,11 +173,11 @@ void FrmPartie::CmdQ_Click()
     close();
 }
 
-void FrmPartie::closeEvent(QCloseEvent* event)
+bool FrmPartie::Fermeture()
 {
-    event->accept();
     hide();
     Form_Unload();
+    return true;
 }
 
 void FrmPartie::Form_Unload()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormDialog.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class StepTimer;
 // hidden, it shows itself 100 ms later with the next proposed name ("Partie vocar 01", 02 ...).
 // Closing it, however it closes, stores the options and loads the game window. The object lives
 // for the run; every load builds its controls afresh from the design.
-class FrmPartie : public QDialog
+class FrmPartie : public FormDialog
 {
     Q_OBJECT
 
@@ -68,20 +68,12 @@ public:
     QPushButton* CmdFoc;
     StepTimer* TimDeb;
 
-public slots:
-    // Esc does nothing: the window has no cancel button.
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void ConstruitControles();
+    void ConstruitControles() override;
     void ConstruitOptions();
     void ConstruitCadreCache();
-    void Relie();
+    void Relie() override;
     void PlaceFenetre();
     void Coche(CheckBox* boite, bool coche);
-
-    QWidget* controles_ = nullptr; // holds every control of the current load
+    bool Fermeture() override;
 };

@@ -43,20 +43,20 @@ void FrmPartie::ConstruitControles()
     QFont police = font();
     police.setPointSizeF(8);
     setFont(police);
-    controles_->setGeometry(QRect(QPoint(bordure, bordure), client));
+    Controles()->setGeometry(QRect(QPoint(bordure, bordure), client));
 
-    Image1 = FabriqueControles::Image(controles_, QStringLiteral(":/pictures/bandeau.png"),
+    Image1 = FabriqueControles::Image(Controles(), QStringLiteral(":/pictures/bandeau.png"),
                                       Twips::Rect(0, 0, 6150, 1260));
-    Lab1 = Etiquette(controles_,
+    Lab1 = Etiquette(Controles(),
                      QStringLiteral("Ce logiciel trouvera pour vous le meilleur score qu'il est "
                                     "possible"),
                      Twips::Rect(120, 1380, 5775, 255), Qt::AlignCenter);
-    Lab2 = Etiquette(controles_,
+    Lab2 = Etiquette(Controles(),
                      QStringLiteral("de réaliser aux différents tirages d'une partie de vocarel."),
                      Twips::Rect(120, 1620, 5775, 255), Qt::AlignCenter);
-    Lbl[0] = Etiquette(controles_, QStringLiteral("Nom  de  la  partie"),
+    Lbl[0] = Etiquette(Controles(), QStringLiteral("Nom  de  la  partie"),
                        Twips::Rect(1140, 2100, 3735, 255), Qt::AlignCenter);
-    TxtNom = new QLineEdit(controles_);
+    TxtNom = new QLineEdit(Controles());
     TxtNom->setGeometry(Twips::Rect(1680, 2340, 2655, 360));
     TxtNom->setMaxLength(15);
     TxtNom->setToolTip(QStringLiteral("Donnez un nom pour la partie"));
@@ -64,57 +64,57 @@ void FrmPartie::ConstruitControles()
         "QLineEdit { color: rgb(255, 128, 0); background: white; font-weight: bold; }"));
     ConstruitOptions();
 
-    CmdQ = new PictureButton(QStringLiteral("Commencer la partie"), controles_);
+    CmdQ = new PictureButton(QStringLiteral("Commencer la partie"), Controles());
     CmdQ->setGeometry(Twips::Rect(1800, 5160, 2475, 480));
     CmdQ->setEnabled(false);
     CmdQ->setAutoDefault(false);
-    LblS = Etiquette(controles_,
+    LblS = Etiquette(Controles(),
                      QStringLiteral("Logiciel gratuit : copie et diffusion libres, sans "
                                     "modification et sans vente."),
                      Twips::Rect(60, 5940, 5895, 220), Qt::AlignCenter);
     QFont petite = LblS->font();
     petite.setPointSizeF(7);
     LblS->setFont(petite);
-    ShaContour = Rectangle(controles_, QRect(), QColor(255, 128, 0));
+    ShaContour = Rectangle(Controles(), QRect(), QColor(255, 128, 0));
     ConstruitCadreCache();
     // Every label of the window writes in white.
-    for (QLabel* etiquette : controles_->findChildren<QLabel*>())
+    for (QLabel* etiquette : Controles()->findChildren<QLabel*>())
         SetForeColor(etiquette, Qt::white);
 
-    CmdFoc = new QPushButton(QStringLiteral("Foc"), controles_);
+    CmdFoc = new QPushButton(QStringLiteral("Foc"), Controles());
     CmdFoc->setGeometry(Twips::Rect(7860, 780, 495, 315));
     CmdFoc->setDefault(true);
-    TimDeb = new StepTimer(controles_);
+    TimDeb = new StepTimer(Controles());
     TimDeb->SetInterval(100);
 }
 
 void FrmPartie::ConstruitOptions()
 {
-    Sha[4] = Rectangle(controles_, Twips::Rect(1200, 3180, 3645, 1665), Qt::white);
-    Lbl[1] = Etiquette(controles_, QStringLiteral(" Options du programme "),
+    Sha[4] = Rectangle(Controles(), Twips::Rect(1200, 3180, 3645, 1665), Qt::white);
+    Lbl[1] = Etiquette(Controles(), QStringLiteral(" Options du programme "),
                        Twips::Rect(2100, 3060, 1815, 255), Qt::AlignCenter);
     Lbl[1]->setStyleSheet(
         QStringLiteral("color: white; background: rgb(128, 128, 128); font-size: 7pt;"));
-    ChkMess = Case(controles_, QString(), Twips::Rect(1380, 3420, 195, 195));
-    Lbl[3] = Etiquette(controles_, QStringLiteral("Afficher les messages d'aide"),
+    ChkMess = Case(Controles(), QString(), Twips::Rect(1380, 3420, 195, 195));
+    Lbl[3] = Etiquette(Controles(), QStringLiteral("Afficher les messages d'aide"),
                        Twips::Rect(1680, 3420, 3000, 195), aGauche);
-    ChkSons = Case(controles_, QString(), Twips::Rect(1380, 3720, 195, 195));
-    Lbl[4] = Etiquette(controles_, QStringLiteral("Jouer les sons"),
+    ChkSons = Case(Controles(), QString(), Twips::Rect(1380, 3720, 195, 195));
+    Lbl[4] = Etiquette(Controles(), QStringLiteral("Jouer les sons"),
                        Twips::Rect(1680, 3720, 3000, 195), aGauche);
-    ChrDuree = Case(controles_, QString(), Twips::Rect(1380, 4020, 195, 195));
-    Lbl[5] = Etiquette(controles_, QStringLiteral("Affichage de la durée de la partie"),
+    ChrDuree = Case(Controles(), QString(), Twips::Rect(1380, 4020, 195, 195));
+    Lbl[5] = Etiquette(Controles(), QStringLiteral("Affichage de la durée de la partie"),
                        Twips::Rect(1680, 4020, 3000, 195), aGauche);
-    CmdDefaut = new PictureButton(QString(), controles_);
+    CmdDefaut = new PictureButton(QString(), Controles());
     CmdDefaut->setGeometry(Twips::Rect(1380, 4320, 245, 245));
     CmdDefaut->SetPicture(QPixmap(QStringLiteral(":/pictures/icone_defaut.png")));
     CmdDefaut->setAutoDefault(false);
-    Lbl[2] = Etiquette(controles_, QStringLiteral("Appliquer les options par défaut"),
+    Lbl[2] = Etiquette(Controles(), QStringLiteral("Appliquer les options par défaut"),
                        Twips::Rect(1680, 4320, 3000, 195), aGauche);
 }
 
 void FrmPartie::ConstruitCadreCache()
 {
-    Frame1 = new QFrame(controles_);
+    Frame1 = new QFrame(Controles());
     Frame1->setGeometry(Twips::Rect(960, 6360, 3495, 1740));
     Sha[7] = Rectangle(Frame1, Twips::Rect(60, 120, 3375, 1560), Qt::white);
     Lbl[7] =

@@ -1,12 +1,16 @@
 #include "CheckBox.h"
 #include "EmbeddedResource.h"
 #include "PictureButton.h"
+#include "PoliceAjustee.h"
 #include "TextFile.h"
 #include "Twips.h"
 #include "WindowDrag.h"
+#include "WindowStateKeeper.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +73,43 @@ TEST(CheckBox, AClickOnItsCaptionTicksIt)
     EXPECT_TRUE(caseACocher.isChecked());
 }
 
+namespace {
+// The first and last rows of `image` that hold something other than its background, within
+// the columns [gauche, droite).
+std::pair<int, int> RangeesTracees(const QImage& image, int gauche, int droite)
+{
+    const int fond = qGray(image.pixel(image.width() - 1, image.height() - 1));
+    int premiere = -1, derniere = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = gauche; x < droite; ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - fond) > 40) {
+                premiere = premiere < 0 ? y : premiere;
+                derniere = y;
+                break;
+            }
+    return {premiere, derniere};
+}
+} // namespace
+
+TEST(CheckBox, ACaptionShrunkToItsLineStandsLevelWithTheBox)
+{
+    CheckBox caseACocher(
+        QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."));
+    caseACocher.setGeometry(0, 0, 271, 13);
+    AjustePoliceSurUneLigne(&caseACocher, 8);
+    ASSERT_LT(caseACocher.font().pointSizeF(), 7) << "the caption is shrunk";
+    const QImage image = caseACocher.grab().toImage();
+    const int debutLegende = caseACocher.width() - caseACocher.CaptionWidth();
+    const auto [hautBoite, basBoite] = RangeesTracees(image, 0, debutLegende - 6);
+    const auto [hautLegende, basLegende] = RangeesTracees(image, debutLegende, image.width());
+    ASSERT_GE(hautBoite, 0);
+    ASSERT_GE(hautLegende, 0);
+    EXPECT_EQ(basBoite - hautBoite + 1, 13) << "the whole box shows";
+    EXPECT_NEAR((hautLegende + basLegende) / 2.0, (hautBoite + basBoite) / 2.0, 1.5)
+        << "caption rows " << hautLegende << "-" << basLegende << ", box rows " << hautBoite << "-"
+        << basBoite;
+}
+
 TEST(WindowDrag, TheWindowFollowsTheMouseFromItsControl)
 {
     QWidget fenetre(nullptr, Qt::FramelessWindowHint);
@@ -94,4 +135,15 @@ TEST(WindowDrag, TheWindowFollowsTheMouseFromItsControl)
     if (fenetre.windowHandle()->startSystemMove())
         GTEST_SKIP() << "the window system moves windows itself here";
     EXPECT_EQ(fenetre.pos(), depart + QPoint(30, 20));
+}
+
+TEST(WindowStateKeeper, AMessageBoxMinimisedComesBackToo)
+{
+    QMessageBox boite(QMessageBox::Information, QStringLiteral("Ardoisine"),
+                      QStringLiteral("Aucune partie n'est actuellement enregistrée."));
+    WindowStateKeeper::Install(&boite);
+    boite.show();
+    boite.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boite.windowState() == Qt::WindowNoState; }));
+    EXPECT_TRUE(boite.isVisible());
 }

@@ -125,10 +125,18 @@ TEST_F(FrmBoiteITest, PageFourAfterAFirstRackWithoutPlacementSaysThereIsNoWord)
         EXPECT_EQ(boite.LblInfo->text(), corps4);
         ASSERT_TRUE(boite.LblInfoTer->isVisible());
         EXPECT_EQ(boite.LblInfoTer->text(), QStringLiteral("Pas de solution possible."));
-        EXPECT_LE(
-            QFontMetrics(boite.LblInfoTer->font()).horizontalAdvance(boite.LblInfoTer->text()),
-            boite.LblInfoTer->width())
+        // Over the body's empty second line, at the body's size.
+        const QFontMetrics mesures(boite.LblInfoTer->font());
+        EXPECT_EQ(boite.LblInfoTer->font().pointSizeF(), boite.LblInfo->font().pointSizeF());
+        EXPECT_LE(mesures
+                      .boundingRect(QRect(0, 0, boite.LblInfoTer->width(), 1000), Qt::TextWordWrap,
+                                    boite.LblInfoTer->text())
+                      .height(),
+                  boite.LblInfoTer->height())
             << "the whole notice shows";
+        EXPECT_LE(boite.LblInfoTer->geometry().bottom(),
+                  boite.LblInfo->y() + 2 * QFontMetrics(boite.LblInfo->font()).lineSpacing())
+            << "above the body's third line";
     });
     EXPECT_EQ(pages_.size(), 1u);
 }

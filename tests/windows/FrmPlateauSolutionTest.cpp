@@ -12,6 +12,7 @@
 #include "board/ClsPlateau.h"
 #include "lexicon/ClsDico.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -218,6 +219,36 @@ TEST_F(FrmPlateauSolutionTest, TheCheckBoxShowsItsWholeCaptionOnItsOneLine)
     EXPECT_EQ(legende,
               QStringLiteral("Ne pas afficher la définition des mots courts (2 et 3 lettres)."));
     EXPECT_LE(largeur, place) << "beside the box, within the 271 pixels of the control";
+}
+
+namespace {
+// The right end of what `etiquette` draws, in its parent's pixels; -1 when it draws nothing.
+int FinDuTrace(QLabel* etiquette)
+{
+    const QImage image = etiquette->grab().toImage();
+    const int fond = qGray(image.pixel(0, 0));
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (std::abs(qGray(image.pixel(x, y)) - fond) > 60)
+                return etiquette->x() + x;
+    return -1;
+}
+} // namespace
+
+TEST_F(FrmPlateauSolutionTest, TheCaptionsEndABlankBeforeTheFrameOfTheWord)
+{
+    PoseTirage(fenetre_, QStringLiteral("chat"));
+    fenetre_.Tour.NumTour = 2;
+    Cherche([](FrmBoiteD& boite) {
+        ASSERT_TRUE(boite.Sha1->isVisible());
+        EXPECT_EQ(boite.Lbl[0]->text(), QStringLiteral("Meilleure suggestion: "));
+        const int colon = FinDuTrace(boite.Lbl[0]);
+        const int blanc = boite.Lbl[0]->fontMetrics().horizontalAdvance(u' ');
+        EXPECT_GT(colon, boite.Lbl[0]->x());
+        EXPECT_LT(colon, boite.Sha1->x() - blanc / 2) << "a visible gap before the frame";
+        EXPECT_NEAR(FinDuTrace(boite.Lbl[2]), colon, 1) << "the colons stand one above the other";
+        EXPECT_NEAR(FinDuTrace(boite.Lbl[4]), colon, 1);
+    });
 }
 
 TEST_F(FrmPlateauSolutionTest, TheCheckBoxTurnsDefinitionsOffForGoodEvenClickedTwice)
