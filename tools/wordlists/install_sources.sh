@@ -10,6 +10,8 @@ set -eu
 SOURCES=${1:-/opt/ardoisine-wordsources}
 APT="apt-get -o DPkg::Lock::Timeout=600"
 
+# A fresh machine has no package lists yet.
+$APT update -qq
 $APT install -y --no-install-recommends \
     hunspell=1.7.1-1 hunspell-fr-comprehensive=1:7.0-1 \
     aspell=0.60.8-4+b1 aspell-fr=0.50-3-8.1 wfrench=1.2.7-2 \
