@@ -5,9 +5,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 # libgmock-dev is not linked, but GoogleTest's CMake package refers to its files.
+# python3 runs the word-list generator's tests.
 # qt6-multimedia-dev brings the sound output, which plays through PulseAudio (libpulse0).
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libpulse0 libgtest-dev
-          libgmock-dev)
+          libgmock-dev python3)
 
 install_missing() {
     local missing=()
